@@ -1,0 +1,36 @@
+#pragma once
+// What a console back end does for the console: show the screen, deliver
+// keys and sound tones. Two back ends exist: the ncurses terminal and the
+// scripted virtual screen.
+#include <optional>
+
+#include "host/keys.h"
+#include "host/screen.h"
+
+namespace tx::host {
+
+class ConsoleBackend {
+ public:
+  virtual ~ConsoleBackend() = default;
+
+  // The module reads the keyboard for input (a prompt or a field): show the
+  // screen and wait for the next key.
+  virtual Key readInputKey(Screen& screen) = 0;
+
+  // A keyboard check between two work steps: return a key pressed since the
+  // last check, if any, without waiting. Called once per record of a scan,
+  // so it must be cheap; the screen may be shown here (coalesced).
+  virtual std::optional<Key> pollWorkKey(Screen& screen) = 0;
+
+  // Throw away keys typed ahead and not yet delivered.
+  virtual void discardTypeAhead() = 0;
+
+  // A tone of the given frequency (Hz) and duration (timer ticks of 1/18.2 s).
+  virtual void tone(int frequency, double ticks) = 0;
+
+  // The module ends (or hands over to another program): show the last screen
+  // and give the terminal back. Called once.
+  virtual void finish(Screen& screen) = 0;
+};
+
+}  // namespace tx::host
