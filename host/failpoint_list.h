@@ -1,0 +1,40 @@
+#pragma once
+// The failpoints of TX_FAIL: "step=code" or "step=code*count", separated by
+// commas; "@n" after either form lets the step work n-1 times first
+// ("write-export=61@3" fails the third line written).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tx::host {
+
+struct FailpointSpec {
+  std::string step;
+  int code = 0;
+  int count = 1;      // how many runs fail
+  int firstRun = 1;   // the first run that fails
+};
+
+// Throws HostSetupError on a malformed entry.
+std::vector<FailpointSpec> parseFailpoints(std::string_view list);
+
+// The failing state of one step: counts its runs and says when one must fail.
+class Failpoint {
+ public:
+  Failpoint() = default;
+  explicit Failpoint(const FailpointSpec& spec) : spec_(spec), armed_(true) {}
+  // Called each time the step runs: the error code it must fail with, or 0.
+  int nextRun() {
+    if (!armed_) return 0;
+    ++runs_;
+    if (runs_ < spec_.firstRun || runs_ >= spec_.firstRun + spec_.count) return 0;
+    return spec_.code;
+  }
+
+ private:
+  FailpointSpec spec_{};
+  bool armed_ = false;
+  int runs_ = 0;
+};
+
+}  // namespace tx::host

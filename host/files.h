@@ -1,0 +1,89 @@
+#pragma once
+// Files on DOS drives: random-access files of fixed-length records,
+// sequential text input and output, delete. Every failure is an IoError
+// with the system's error code.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/drives.h"
+
+namespace tx::host {
+
+// An open host file descriptor, closed on destruction.
+class FileHandle {
+ public:
+  FileHandle() = default;
+  explicit FileHandle(int fd) : fd_(fd) {}
+  FileHandle(FileHandle&& other) noexcept : fd_(other.release()) {}
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  ~FileHandle() { close(); }
+  int fd() const { return fd_; }
+  bool isOpen() const { return fd_ >= 0; }
+  int release();
+  void close();
+
+ private:
+  int fd_ = -1;
+};
+
+// A random-access file of fixed-length records numbered from 1. Opening a
+// missing file creates it empty; a record read past the end reads as zero
+// bytes. Records are served from a read-ahead block, so a forward pass costs
+// one host read per block, not per record.
+class RandomFile {
+ public:
+  enum class Mode { ReadOnly, ReadWrite };
+  static constexpr std::size_t kDefaultRecordLength = 128;
+
+  RandomFile(const Drives& drives, std::string_view dosName, std::size_t recordLength, Mode mode = Mode::ReadOnly);
+
+  std::uint64_t length() const;  // bytes
+  std::size_t recordLength() const { return recordLength_; }
+  // Reads record `record` (1-based) into `out`, whose size is the record length.
+  void read(std::uint64_t record, std::span<std::uint8_t> out);
+  std::uint64_t hostReads() const { return hostReads_; }  // reads issued to the host, for tests
+
+ private:
+  static constexpr std::size_t kBlockBytes = 256 * 1024;
+  FileHandle file_;
+  std::size_t recordLength_;
+  std::vector<std::uint8_t> block_;
+  std::uint64_t blockStart_ = 0;  // byte offset of block_[0]
+  std::uint64_t hostReads_ = 0;
+};
+
+// The whole content of a text file opened for sequential input; a missing
+// file fails with 53.
+std::string readTextFile(const Drives& drives, std::string_view dosName);
+
+// Sequential output to a file created anew. Output is buffered; a failing
+// host write keeps the bytes it could not write, so running the failed step
+// again writes them once, never twice.
+class TextOutputFile {
+ public:
+  TextOutputFile(const Drives& drives, std::string_view dosName);
+  ~TextOutputFile();
+  TextOutputFile(const TextOutputFile&) = delete;
+  TextOutputFile& operator=(const TextOutputFile&) = delete;
+
+  // Appends bytes; flushes first when the buffer has no room for them.
+  void write(std::string_view bytes);
+  void flush();
+  // Flushes and closes; a failure leaves the file open for another try.
+  void close();
+  // Closes without reporting anything; what cannot be written is dropped.
+  void abandon() noexcept;
+
+ private:
+  static constexpr std::size_t kBufferBytes = 256 * 1024;
+  FileHandle file_;
+  std::string buffer_;
+};
+
+void deleteFile(const Drives& drives, std::string_view dosName);
+
+}  // namespace tx::host

@@ -1,0 +1,48 @@
+#include "host/host.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "host/host_error.h"
+#include "host/program_start.h"
+#include "host/script_backend.h"
+#include "host/terminal_backend.h"
+
+namespace tx::host {
+
+namespace {
+
+std::unique_ptr<ConsoleBackend> makeBackend(const HostSettings& settings) {
+  if (!settings.keyScript) return openTerminalBackend(TerminalOptions{settings.quiet, settings.noColour});
+  std::ifstream in(*settings.keyScript, std::ios::binary);
+  if (!in) throw HostSetupError("cannot read the key script " + settings.keyScript->string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::make_unique<ScriptBackend>(parseKeyScript(text.str()), settings.screenLog);
+}
+
+}  // namespace
+
+std::unique_ptr<Host> Host::open(HostSettings settings) {
+  // Everything that can be wrong with the settings is found before the terminal is taken.
+  parseFailpoints(settings.failpoints);
+  Clock check(settings);
+  auto backend = makeBackend(settings);
+  return std::make_unique<Host>(std::move(settings), std::move(backend));
+}
+
+Host::Host(HostSettings settings, std::unique_ptr<ConsoleBackend> backend)
+    : settings_(std::move(settings)),
+      drives_(settings_.driveRoots, settings_.currentDrive),
+      console_(std::move(backend)),
+      clock_(settings_),
+      failpoints_(parseFailpoints(settings_.failpoints)) {}
+
+int Host::startMenu(const std::string& hostPath) {
+  console_.finish();
+  if (settings_.menuCommand) return replaceProcess(splitCommand(*settings_.menuCommand), true);
+  if (!isExecutableFile(hostPath)) return kNotAHostProgram;
+  return replaceProcess({hostPath}, false);
+}
+
+}  // namespace tx::host

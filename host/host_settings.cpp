@@ -1,0 +1,67 @@
+#include "host/host_settings.h"
+
+#include <cctype>
+#include <charconv>
+#include <string_view>
+
+#include "host/host_error.h"
+
+namespace tx::host {
+
+namespace {
+
+std::optional<std::string> value(const HostSettings::Lookup& lookup, const char* name) {
+  const char* text = lookup(name);
+  if (text == nullptr) return std::nullopt;
+  return std::string(text);
+}
+
+long long integerSetting(const char* name, const std::string& text) {
+  long long number = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size())
+    throw HostSetupError(std::string(name) + " must be a whole number, not '" + text + "'");
+  return number;
+}
+
+}  // namespace
+
+HostSettings HostSettings::read(const Lookup& lookup) {
+  HostSettings settings;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string name = std::string("TX_DRIVE_") + letter;
+    if (auto dir = value(lookup, name.c_str()); dir && !dir->empty()) settings.driveRoots[letter] = *dir;
+  }
+  if (!settings.driveRoots.contains('C')) settings.driveRoots['C'] = std::filesystem::current_path();
+
+  if (auto drive = value(lookup, "TX_CURRENT_DRIVE"); drive && !drive->empty()) {
+    std::string_view letters = *drive;
+    if (letters.size() == 2 && letters[1] == ':') letters.remove_suffix(1);
+    if (letters.size() != 1 || !std::isalpha(static_cast<unsigned char>(letters[0])))
+      throw HostSetupError("TX_CURRENT_DRIVE must name a drive letter, not '" + *drive + "'");
+    settings.currentDrive = static_cast<char>(std::toupper(static_cast<unsigned char>(letters[0])));
+  }
+
+  settings.printer = value(lookup, "TX_PRINTER");
+  if (settings.printer && settings.printer->empty()) settings.printer.reset();
+  settings.now = value(lookup, "TX_NOW");
+  if (auto epoch = value(lookup, "SOURCE_DATE_EPOCH"); epoch && !epoch->empty())
+    settings.sourceDateEpoch = integerSetting("SOURCE_DATE_EPOCH", *epoch);
+  if (auto version = value(lookup, "TX_DOS_VERSION"); version && !version->empty()) {
+    long long major = integerSetting("TX_DOS_VERSION", *version);
+    if (major < 1 || major > 99) throw HostSetupError("TX_DOS_VERSION must lie between 1 and 99");
+    settings.dosVersion = static_cast<int>(major);
+  }
+  if (auto keys = value(lookup, "TX_KEYS"); keys && !keys->empty()) settings.keyScript = *keys;
+  if (auto screen = value(lookup, "TX_SCREEN"); screen && !screen->empty()) settings.screenLog = *screen;
+  settings.menuCommand = value(lookup, "TX_MENU");
+  if (settings.menuCommand && settings.menuCommand->find_first_not_of(' ') == std::string::npos)
+    settings.menuCommand.reset();
+  settings.failpoints = value(lookup, "TX_FAIL").value_or("");
+  settings.parameterBlock = value(lookup, "TX_PARAMS");
+  settings.quiet = value(lookup, "TX_QUIET").value_or("") == "1";
+  settings.noColour = value(lookup, "NO_COLOR").has_value() && !value(lookup, "NO_COLOR")->empty();
+  return settings;
+}
+
+}  // namespace tx::host

@@ -1,0 +1,32 @@
+#pragma once
+// Everything the host environment tells a module, read once at start.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace tx::host {
+
+struct HostSettings {
+  std::map<char, std::filesystem::path> driveRoots;  // TX_DRIVE_<L>; drive C defaults to the working directory
+  char currentDrive = 'C';                           // TX_CURRENT_DRIVE
+  std::optional<std::string> printer;                // TX_PRINTER: a file path or "|command"
+  std::optional<std::string> now;                    // TX_NOW, "YYYY-MM-DD HH:MM:SS"
+  std::optional<long long> sourceDateEpoch;          // SOURCE_DATE_EPOCH
+  int dosVersion = 5;                                // TX_DOS_VERSION
+  std::optional<std::filesystem::path> keyScript;    // TX_KEYS
+  std::optional<std::filesystem::path> screenLog;    // TX_SCREEN
+  std::optional<std::string> menuCommand;            // TX_MENU
+  std::string failpoints;                            // TX_FAIL
+  std::optional<std::string> parameterBlock;         // TX_PARAMS
+  bool quiet = false;                                // TX_QUIET=1
+  bool noColour = false;                             // NO_COLOR
+
+  using Lookup = std::function<const char*(const char*)>;
+  // Reads the settings through `lookup` (getenv in the programs). Throws
+  // HostSetupError for a value that cannot be used.
+  static HostSettings read(const Lookup& lookup);
+};
+
+}  // namespace tx::host

@@ -1,0 +1,19 @@
+#include "host/screen_dump.h"
+
+#include "host/cp437.h"
+
+namespace tx::host {
+
+std::string screenText(const Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string line;
+    for (int column = 1; column <= kScreenColumns; ++column) appendUtf8(line, screen.at(row, column).ch);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace tx::host

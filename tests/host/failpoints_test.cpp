@@ -1,0 +1,43 @@
+#include "host/failpoint_list.h"
+
+#include <gtest/gtest.h>
+
+#include "host/host_error.h"
+
+namespace tx::host {
+namespace {
+
+TEST(Failpoints, ParsesTheListForms) {
+  auto specs = parseFailpoints("write-test=70, print=27*2,write-export=61@3,start-menu=0");
+  ASSERT_EQ(specs.size(), 4u);
+  EXPECT_EQ(specs[0].step, "write-test");
+  EXPECT_EQ(specs[0].code, 70);
+  EXPECT_EQ(specs[0].count, 1);
+  EXPECT_EQ(specs[1].step, "print");
+  EXPECT_EQ(specs[1].count, 2);
+  EXPECT_EQ(specs[2].firstRun, 3);
+  EXPECT_EQ(specs[3].code, 0);
+  EXPECT_TRUE(parseFailpoints("").empty());
+}
+
+TEST(Failpoints, RejectsMalformedEntries) {
+  for (const char* bad : {"write-test", "=70", "print=x", "print=27*0", "print=27*", "print=27@0"})
+    EXPECT_THROW(parseFailpoints(bad), HostSetupError) << bad;
+}
+
+TEST(Failpoints, FailTheFirstCountRunsFromTheirFirstRun) {
+  Failpoint twice(FailpointSpec{"print", 27, 2, 1});
+  EXPECT_EQ(twice.nextRun(), 27);
+  EXPECT_EQ(twice.nextRun(), 27);
+  EXPECT_EQ(twice.nextRun(), 0);
+  Failpoint third(FailpointSpec{"write-export", 61, 1, 3});
+  EXPECT_EQ(third.nextRun(), 0);
+  EXPECT_EQ(third.nextRun(), 0);
+  EXPECT_EQ(third.nextRun(), 61);
+  EXPECT_EQ(third.nextRun(), 0);
+  Failpoint none;
+  EXPECT_EQ(none.nextRun(), 0);
+}
+
+}  // namespace
+}  // namespace tx::host
