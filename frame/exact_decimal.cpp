@@ -1,0 +1,211 @@
+#include "frame/exact_decimal.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cfloat>
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+namespace tx::detail {
+
+namespace {
+
+// splitBinary reads the x87 extended format: a 64-bit mantissa with its
+// leading bit stored, then the sign and 15 exponent bits (bias 16383).
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "long double must be the x87 extended format");
+
+__extension__ typedef unsigned __int128 Uint128;
+
+// The largest 8-byte store value, (2^56 - 1) * 2^71.
+constexpr BinaryValue kLargestDouble{(std::uint64_t{1} << 56) - 1, 71};
+
+// 5^0 .. 5^27, the powers that fit in 64 bits.
+constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
+  std::array<std::uint64_t, 28> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+  return powers;
+}();
+
+int bitWidth(Uint128 value) {
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
+}
+
+void appendDigits(std::string& out, Uint128 value) {
+  char buffer[40];
+  char* end = buffer + sizeof buffer;
+  if (value >> 64 == 0) {
+    end = std::to_chars(buffer, end, static_cast<std::uint64_t>(value)).ptr;
+    out.append(buffer, end);
+    return;
+  }
+  char* begin = end;  // more than 19 digits: rare, so digit by digit
+  for (; value != 0; value /= 10) *--begin = static_cast<char>('0' + static_cast<int>(value % 10));
+  out.append(begin, end);
+}
+
+// The common case: value * 10^scale = mantissa * 5^scale * 2^shift, all of
+// it within 128 bits. Returns false when it does not fit.
+bool appendScaledRoundedFast(std::string& out, BinaryValue value, int scale) {
+  if (scale < 0 || scale >= static_cast<int>(kPowersOfFive.size())) return false;
+  const Uint128 product = Uint128{value.mantissa} * kPowersOfFive[static_cast<std::size_t>(scale)];
+  const int shift = value.exponent + scale;
+  if (shift >= 0) {
+    if (bitWidth(product) + shift > 128) return false;
+    appendDigits(out, product << shift);
+  } else {
+    const int dropped = -shift;
+    if (dropped > 127) return false;
+    // The highest dropped bit is the half: adding it rounds halves up.
+    appendDigits(out, (product >> dropped) + ((product >> (dropped - 1)) & 1));
+  }
+  return true;
+}
+
+// An unsigned integer of any size in 32-bit limbs, least significant first,
+// with just the operations the exact fallback needs.
+class BigUnsigned {
+ public:
+  explicit BigUnsigned(std::uint64_t value) {
+    for (; value != 0; value >>= 32) limbs_.push_back(static_cast<std::uint32_t>(value));
+  }
+
+  void multiplyByPowerOfFive(int power) {
+    constexpr int kStep = 13;  // 5^13 is the largest power of five below 2^32
+    for (; power >= kStep; power -= kStep) multiplyBy(static_cast<std::uint32_t>(kPowersOfFive[kStep]));
+    multiplyBy(static_cast<std::uint32_t>(kPowersOfFive[static_cast<std::size_t>(power)]));
+  }
+
+  void divideByPowerOfFive(int power) {
+    constexpr int kStep = 13;
+    for (; power >= kStep; power -= kStep) divideBy(static_cast<std::uint32_t>(kPowersOfFive[kStep]));
+    divideBy(static_cast<std::uint32_t>(kPowersOfFive[static_cast<std::size_t>(power)]));
+  }
+
+  void shiftLeft(int bits) {
+    if (limbs_.empty()) return;
+    const int bitShift = bits % 32;
+    if (bitShift != 0) {
+      std::uint32_t carry = 0;
+      for (auto& limb : limbs_) {
+        const std::uint32_t next = limb >> (32 - bitShift);
+        limb = (limb << bitShift) | carry;
+        carry = next;
+      }
+      if (carry != 0) limbs_.push_back(carry);
+    }
+    limbs_.insert(limbs_.begin(), static_cast<std::size_t>(bits / 32), 0);
+  }
+
+  void shiftRight(int bits) {
+    const auto limbShift = static_cast<std::size_t>(bits / 32);
+    limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(std::min(limbShift, limbs_.size())));
+    const int bitShift = bits % 32;
+    if (bitShift != 0) {
+      for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << (32 - bitShift) : 0;
+        limbs_[i] = (limbs_[i] >> bitShift) | high;
+      }
+    }
+    trim();
+  }
+
+  void add(const BigUnsigned& other) {
+    if (limbs_.size() < other.limbs_.size()) limbs_.resize(other.limbs_.size(), 0);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+      carry += std::uint64_t{limbs_[i]} + (i < other.limbs_.size() ? other.limbs_[i] : 0);
+      limbs_[i] = static_cast<std::uint32_t>(carry);
+      carry >>= 32;
+    }
+    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+  }
+
+  // Consumes the number.
+  void appendDecimal(std::string& out) {
+    constexpr std::uint32_t kChunk = 1'000'000'000;  // nine digits at a time
+    std::vector<std::uint32_t> chunks;
+    do chunks.push_back(divideBy(kChunk));
+    while (!limbs_.empty());
+    char buffer[10];
+    for (auto it = chunks.rbegin(); it != chunks.rend(); ++it) {
+      const auto length = static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, *it).ptr - buffer);
+      if (it != chunks.rbegin()) out.append(9 - length, '0');  // inner chunks keep their leading zeros
+      out.append(buffer, length);
+    }
+  }
+
+ private:
+  void multiplyBy(std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    for (auto& limb : limbs_) {
+      carry += std::uint64_t{limb} * factor;
+      limb = static_cast<std::uint32_t>(carry);
+      carry >>= 32;
+    }
+    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+  }
+
+  // Returns the remainder.
+  std::uint32_t divideBy(std::uint32_t divisor) {
+    std::uint64_t remainder = 0;
+    for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it) {
+      remainder = (remainder << 32) | *it;
+      *it = static_cast<std::uint32_t>(remainder / divisor);
+      remainder %= divisor;
+    }
+    trim();
+    return static_cast<std::uint32_t>(remainder);
+  }
+
+  void trim() {
+    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+  }
+
+  std::vector<std::uint32_t> limbs_;
+};
+
+// Any magnitude and scale. value * 10^scale is numerator / denominator with
+// numerator = mantissa * 2^max(shift, 0) * 5^max(scale, 0) and
+// denominator = 2^max(-shift, 0) * 5^max(-scale, 0); rounded half up it is
+// floor((2 * numerator + denominator) / (2 * denominator)).
+void appendScaledRoundedExact(std::string& out, BinaryValue value, int scale) {
+  const int shift = value.exponent + scale;
+  const int denominatorTwos = std::max(-shift, 0);
+  const int denominatorFives = std::max(-scale, 0);
+  BigUnsigned sum(value.mantissa);
+  sum.multiplyByPowerOfFive(std::max(scale, 0));
+  sum.shiftLeft(std::max(shift, 0) + 1);
+  BigUnsigned denominator(1);
+  denominator.multiplyByPowerOfFive(denominatorFives);
+  denominator.shiftLeft(denominatorTwos);
+  sum.add(denominator);
+  // Successive floor divisions give the floor of the whole quotient.
+  sum.shiftRight(denominatorTwos + 1);
+  sum.divideByPowerOfFive(denominatorFives);
+  sum.appendDecimal(out);
+}
+
+}  // namespace
+
+BinaryValue splitBinary(long double value) {
+  std::uint64_t mantissa = 0;  // the leading bit is stored, not implied
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&mantissa, &value, sizeof mantissa);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof mantissa, sizeof signAndExponent);
+  const int biasedExponent = signAndExponent & 0x7FFF;
+  if (biasedExponent == 0x7FFF) return (mantissa << 1) != 0 ? BinaryValue{0, 0} : kLargestDouble;  // NaN, infinity
+  if (mantissa == 0) return {0, 0};
+  const int zeros = std::countr_zero(mantissa);
+  // Subnormals (biased exponent 0) share the scale of the smallest normal.
+  return {mantissa >> zeros, std::max(biasedExponent, 1) - 16383 - 63 + zeros};
+}
+
+void appendScaledRounded(std::string& out, BinaryValue value, int scale) {
+  if (!appendScaledRoundedFast(out, value, scale)) appendScaledRoundedExact(out, value, scale);
+}
+
+}  // namespace tx::detail
