@@ -1,0 +1,112 @@
+#include "frame/function_library.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tx {
+namespace {
+
+TEST(FunctionLibraryTest, SortableDate) {
+  struct Case {
+    float stored;
+    float sortable;
+  };
+  for (const Case& c : {Case{123185, 851231}, Case{70485, 850704}, Case{10186, 860101}, Case{0, 0}}) {
+    EXPECT_EQ(sortableDate(c.stored), c.sortable) << c.stored;
+  }
+  EXPECT_GT(sortableDate(10186), sortableDate(123185));
+}
+
+TEST(FunctionLibraryTest, SortablePeriod) {
+  struct Case {
+    std::int16_t period;
+    float sortable;
+  };
+  for (const Case& c : {Case{1285, 8512}, Case{785, 8507}, Case{0, 0}, Case{1299, 9912}, Case{100, 1}}) {
+    EXPECT_EQ(sortablePeriod(c.period), c.sortable) << c.period;
+  }
+}
+
+TEST(FunctionLibraryTest, PackedPosition) {
+  struct Case {
+    int row;
+    int column;
+    int packed;
+  };
+  for (const Case& c : {Case{3, 3, 0x0202}, Case{20, 78, 0x134D}, Case{1, 1, 0}}) {
+    EXPECT_EQ(packedPosition(c.row, c.column), c.packed) << c.row << "," << c.column;
+  }
+}
+
+TEST(FunctionLibraryTest, DateText) {
+  struct Case {
+    float stored;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {123185, "12/31/85"}, {70485, "07/04/85"}, {100185, "10/01/85"},  {91585, "09/15/85"}, {10100, "01/01/00"},
+      {0, "00/00/00"},      {0.5f, "00/00/00"},  {-123185, "00/00/00"}, {NAN, "00/00/00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dateText(c.stored), c.text) << c.stored;
+  }
+  // Not dates, but still eight characters and no fault.
+  for (const float odd : {1.0f, 999.0f, 1234567.0f, 3e38f, INFINITY}) {
+    EXPECT_EQ(dateText(odd).size(), 8u) << odd;
+  }
+}
+
+TEST(FunctionLibraryTest, TextValue) {
+  struct Case {
+    std::string text;
+    double value;
+  };
+  const std::vector<Case> cases = {
+      {"", 0},
+      {"1 2", 12},  // blanks inside the number are skipped
+      {" - 3 . 5 E 1", -35},
+      {"1.5D2", 150},
+      {"+.5", 0.5},
+      {"0.1", 0.1},
+      {"00100", 100},
+      {"123185", 123185},
+      {"12abc", 12},
+      {"1,5", 1},
+      {"1e", 1},
+      {"abc", 0},
+      {"-", 0},
+      {std::string(5, '\0'), 0},
+      {std::string(5, '\xFF'), 0},
+      {"\"9\"", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(textValue(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST(FunctionLibraryTest, NearestInteger) {
+  struct Case {
+    double value;
+    std::int16_t nearest;
+  };
+  const std::vector<Case> cases = {
+      {2.5, 3},         {-2.5, -3},   {2.49, 2},      {-0.4, 0},         {7, 7},   {32767.4, 32767},
+      {32767.5, 32767}, {1e9, 32767}, {-1e9, -32768}, {INFINITY, 32767}, {NAN, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(nearestInteger(c.value), c.nearest) << c.value;
+  }
+}
+
+// The colour fields: two-digit text to the nearest integer.
+TEST(FunctionLibraryTest, ColourFieldValues) {
+  EXPECT_EQ(nearestInteger(textValue("07")), 7);
+  EXPECT_EQ(nearestInteger(textValue("7 ")), 7);
+  EXPECT_EQ(nearestInteger(textValue("  ")), 0);
+}
+
+}  // namespace
+}  // namespace tx
