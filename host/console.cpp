@@ -128,6 +128,11 @@ void Console::disarmAll() { traps_.clear(); }
 void Console::tone(int frequency, double ticks) { backend_->tone(frequency, ticks); }
 void Console::beep() { tone(kBeepFrequency, kBeepTicks); }
 
-void Console::finish() { backend_->finish(screen_); }
+void Console::finish() {
+  if (finished_ && finishedAt_ == screen_.generation()) return;  // nothing new to show
+  backend_->finish(screen_);
+  finished_ = true;
+  finishedAt_ = screen_.generation();
+}
 
 }  // namespace tx::host

@@ -80,6 +80,8 @@ class Console {
   std::map<std::uint16_t, std::function<void()>> traps_;
   std::uint16_t runningTrap_ = 0;
   KeyboardToggles toggles_;
+  bool finished_ = false;
+  std::uint64_t finishedAt_ = 0;  // screen generation at the last finish
 };
 
 }  // namespace tx::host

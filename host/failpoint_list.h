@@ -2,6 +2,7 @@
 // The failpoints of TX_FAIL: "step=code" or "step=code*count", separated by
 // commas; "@n" after either form lets the step work n-1 times first
 // ("write-export=61@3" fails the third line written).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,11 @@ class Failpoint {
  public:
   Failpoint() = default;
   explicit Failpoint(const FailpointSpec& spec) : spec_(spec), armed_(true) {}
-  // Called each time the step runs: the error code it must fail with, or 0.
-  int nextRun() {
-    if (!armed_) return 0;
+  // Called each time the step runs: the error code it must fail with, if any.
+  std::optional<int> nextRun() {
+    if (!armed_) return std::nullopt;
     ++runs_;
-    if (runs_ < spec_.firstRun || runs_ >= spec_.firstRun + spec_.count) return 0;
+    if (runs_ < spec_.firstRun || runs_ >= spec_.firstRun + spec_.count) return std::nullopt;
     return spec_.code;
   }
 

@@ -107,6 +107,13 @@ std::string readTextFile(const Drives& drives, std::string_view dosName) {
   return content;
 }
 
+std::filesystem::path testForInput(const Drives& drives, std::string_view dosName) {
+  Drives::HostPath target = drives.resolve(dosName);
+  if (!target.exists) throw IoError(code::FileNotFound, std::string(dosName));
+  openHost(target, O_RDONLY, dosName);
+  return target.path;
+}
+
 TextOutputFile::TextOutputFile(const Drives& drives, std::string_view dosName) {
   Drives::HostPath target = drives.resolve(dosName);
   file_ = openHost(target, O_WRONLY | O_CREAT | O_TRUNC, dosName);

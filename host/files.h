@@ -60,6 +60,10 @@ class RandomFile {
 // file fails with 53.
 std::string readTextFile(const Drives& drives, std::string_view dosName);
 
+// Opens an existing file for sequential input and closes it again: a
+// presence test. Returns the host path; a missing file fails with 53.
+std::filesystem::path testForInput(const Drives& drives, std::string_view dosName);
+
 // Sequential output to a file created anew. Output is buffered; a failing
 // host write keeps the bytes it could not write, so running the failed step
 // again writes them once, never twice.

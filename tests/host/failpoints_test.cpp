@@ -29,14 +29,16 @@ TEST(Failpoints, FailTheFirstCountRunsFromTheirFirstRun) {
   Failpoint twice(FailpointSpec{"print", 27, 2, 1});
   EXPECT_EQ(twice.nextRun(), 27);
   EXPECT_EQ(twice.nextRun(), 27);
-  EXPECT_EQ(twice.nextRun(), 0);
+  EXPECT_EQ(twice.nextRun(), std::nullopt);
   Failpoint third(FailpointSpec{"write-export", 61, 1, 3});
-  EXPECT_EQ(third.nextRun(), 0);
-  EXPECT_EQ(third.nextRun(), 0);
+  EXPECT_EQ(third.nextRun(), std::nullopt);
+  EXPECT_EQ(third.nextRun(), std::nullopt);
   EXPECT_EQ(third.nextRun(), 61);
-  EXPECT_EQ(third.nextRun(), 0);
+  EXPECT_EQ(third.nextRun(), std::nullopt);
+  Failpoint menu(FailpointSpec{"start-menu", 0, 1, 1});  // code 0 is a failure too
+  EXPECT_EQ(menu.nextRun(), 0);
   Failpoint none;
-  EXPECT_EQ(none.nextRun(), 0);
+  EXPECT_EQ(none.nextRun(), std::nullopt);
 }
 
 }  // namespace

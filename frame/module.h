@@ -1,0 +1,116 @@
+#pragma once
+// The running module: its host, parameter block, module-wide values, open
+// channels and error recovery. Every file, printer and device step runs
+// through run(), which reports a failure to the recovery and, when the
+// recovery answers retry, runs the step again.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/parameter_block.h"
+#include "frame/records.h"
+#include "frame/steps.h"
+#include "host/files.h"
+#include "host/host.h"
+#include "host/io_error.h"
+#include "host/printer_sink.h"
+
+namespace tx {
+
+enum class ModuleKind { Form4562, Activity, Export };
+
+// Thrown to leave the work in hand for the return to the menu; caught only
+// at the top of the module.
+struct LeaveForMenu {};
+// Thrown to end the program on a fatal error, with the exit status.
+struct FatalStop {
+  int exitStatus;
+  std::string reason;  // one line for standard error
+};
+
+struct Failure {
+  int code;
+  Step step;
+};
+
+// Receives every failing step. Returning means retry; an outcome that leaves
+// throws LeaveForMenu or FatalStop.
+class Recovery {
+ public:
+  virtual ~Recovery() = default;
+  virtual void handle(const Failure& failure) = 0;
+};
+
+// Every file a module may have open; closeAll() is the "close all files".
+struct Channels {
+  std::optional<host::RandomFile> company;
+  std::optional<host::RandomFile> master1;
+  std::optional<host::RandomFile> master2;
+  std::unique_ptr<host::TextOutputFile> exportFile;
+  std::unique_ptr<host::PrinterSink> printer;
+
+  void closeAll() noexcept;
+};
+
+class Module {
+ public:
+  // Throws HostSetupError for a failpoint that names no step.
+  Module(host::Host& host, ModuleKind kind, ParameterBlock params);
+
+  host::Host& host() { return host_; }
+  host::Console& console() { return host_.console(); }
+  host::Drives& drives() { return host_.drives(); }
+  ModuleKind kind() const { return kind_; }
+  const ParameterBlock& params() const { return params_; }
+
+  // Module-wide values set at start-up.
+  int dosMajorVersion = 0;
+  int currentDrive = 0;      // 0 = A
+  std::string dataPath;      // non-empty while the data subdirectory is current
+  int directoryResult = 0;   // kept, never examined
+  std::string amountMask;
+  int printerLeftMargin = 10;
+  records::CompanyRecord company;
+  std::string exportDrive;   // the export: where the ASCII file goes (sequence file)
+
+  Channels channels;
+
+  void installRecovery(std::unique_ptr<Recovery> recovery) { recovery_ = std::move(recovery); }
+
+  template <class Operation>
+  decltype(auto) run(Step step, Operation&& operation) {
+    for (;;) {
+      try {
+        if (auto code = failpoints_[static_cast<std::size_t>(step)].nextRun()) throw host::IoError(*code, "failpoint");
+        return operation();
+      } catch (const host::IoError& failure) {
+        if (!recovery_) throw;
+        recovery_->handle(Failure{failure.code(), step});
+      }
+    }
+  }
+
+  // A data file: the data drive followed by the file name.
+  std::string dataFile(std::string_view name) const { return params_.dataDrive + std::string(name); }
+  // The data drive is the current drive (an upper-case letter only).
+  bool dataDriveIsCurrent() const { return params_.dataDrive[0] - 'A' == currentDrive; }
+
+  // Colours of the parameter block, always on its background.
+  void useColour(int foreground);
+  void useNormalColour() { useColour(params_.normalForeground); }
+  void useHighlightColour() { useColour(params_.highlight); }
+
+  // F10 from now on leaves the work in hand for the return to the menu.
+  void armCancel();
+
+ private:
+  host::Host& host_;
+  ModuleKind kind_;
+  ParameterBlock params_;
+  std::unique_ptr<Recovery> recovery_;
+  std::array<host::Failpoint, kStepCount> failpoints_;
+};
+
+}  // namespace tx

@@ -1,0 +1,107 @@
+#include "frame/program.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/host_error.h"
+#include "host/script_backend.h"
+
+namespace tx {
+
+namespace {
+
+constexpr std::string_view kVersion = "4.01-linux.1";
+
+void usage(const ProgramDefinition& program, std::FILE* out) {
+  std::fprintf(out, "usage: %.*s PARAMETER-BLOCK   (or set TX_PARAMS)\n", static_cast<int>(program.name.size()),
+               program.name.data());
+}
+
+void help(const ProgramDefinition& program) {
+  usage(program, stdout);
+  std::printf("%.*s\n", static_cast<int>(program.purpose.size()), program.purpose.data());
+  std::printf(
+      "Started by the menu program with its 200-character parameter block. The host is set up through\n"
+      "TX_DRIVE_<L>, TX_CURRENT_DRIVE, TX_PRINTER, TX_NOW, TX_DOS_VERSION, TX_KEYS, TX_SCREEN, TX_MENU,\n"
+      "TX_FAIL, TX_QUIET and NO_COLOR; see the README.\n"
+      "Exit status: 0 handed over to the menu, 1 fatal error, 2 usage or set-up error, 3 key script ran out.\n");
+}
+
+void complain(const ProgramDefinition& program, const std::string& message) {
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.name.size()), program.name.data(), message.c_str());
+}
+
+// Every failpoint must name a step, and that is known before the terminal is taken.
+void checkFailpointNames(const host::HostSettings& settings) {
+  for (const auto& spec : host::parseFailpoints(settings.failpoints))
+    if (!stepNamed(spec.step)) throw host::HostSetupError("TX_FAIL: no step is named '" + spec.step + "'");
+}
+
+}  // namespace
+
+int runModule(Module& module, const ProgramDefinition& program) {
+  int status = 0;
+  try {
+    try {
+      program.work(module);
+    } catch (const LeaveForMenu&) {
+    }
+    for (;;) {
+      try {
+        status = program.returnToMenu(module);
+        break;
+      } catch (const LeaveForMenu&) {
+        // Left again while returning (an exit from the recovery, F10): start over.
+      }
+    }
+  } catch (const FatalStop& stop) {
+    module.channels.closeAll();
+    module.console().finish();
+    complain(program, "stopped: " + stop.reason);
+    return stop.exitStatus;
+  } catch (const host::ScriptExhausted& exhausted) {
+    module.channels.closeAll();
+    module.console().finish();
+    complain(program, exhausted.what());
+    return 3;
+  }
+  module.channels.closeAll();
+  module.console().finish();
+  return status;
+}
+
+int runProgram(const ProgramDefinition& program, int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+    help(program);
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("%.*s %.*s\n", static_cast<int>(program.name.size()), program.name.data(),
+                static_cast<int>(kVersion.size()), kVersion.data());
+    return 0;
+  }
+  // A printer command that goes away must show as a printer error, not end the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    host::HostSettings settings = host::HostSettings::read([](const char* name) { return std::getenv(name); });
+    std::string block;
+    if (argc > 1) block = argv[1];
+    else if (settings.parameterBlock) block = *settings.parameterBlock;
+    else {
+      usage(program, stderr);
+      return 2;
+    }
+    checkFailpointNames(settings);
+    auto host = host::Host::open(std::move(settings));
+    Module module(*host, program.kind, ParameterBlock::parse(block));
+    return runModule(module, program);
+  } catch (const host::HostSetupError& error) {
+    complain(program, error.what());
+    return 2;
+  }
+}
+
+}  // namespace tx

@@ -1,0 +1,24 @@
+#include "frame/records.h"
+
+#include "frame/function_library.h"
+#include "frame/mbf.h"
+
+namespace tx::records {
+
+std::string_view fieldText(std::span<const std::uint8_t> record, Field field) {
+  return {reinterpret_cast<const char*>(record.data() + field.offset), field.width};
+}
+
+long double fieldNumber(std::span<const std::uint8_t> record, Field field) {
+  const std::uint8_t* bytes = record.data() + field.offset;
+  switch (field.encoding) {
+    case Encoding::Single: return mbf::decodeSingle(bytes);
+    case Encoding::Double: return mbf::decodeDouble(bytes);
+    case Encoding::Integer: return mbf::decodeInteger(bytes);
+    case Encoding::Digits:
+    case Encoding::Text: break;
+  }
+  return textValue(fieldText(record, field));
+}
+
+}  // namespace tx::records

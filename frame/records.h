@@ -1,0 +1,42 @@
+#pragma once
+// Record buffers as read from the data files, with field decoding.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "frame/record_fields.h"
+
+namespace tx::records {
+
+// The bytes of a field, text as stored (no trimming).
+std::string_view fieldText(std::span<const std::uint8_t> record, Field field);
+// The value of a numeric field: MBF singles and doubles exactly, integers,
+// and digit fields through the ordinary decimal parse. Text fields give the
+// decimal parse of their text.
+long double fieldNumber(std::span<const std::uint8_t> record, Field field);
+
+struct CompanyRecord {
+  std::array<std::uint8_t, kCompanyLength> bytes{};
+
+  std::string_view text(Field field) const { return fieldText(bytes, field); }
+  long double number(Field field) const { return fieldNumber(bytes, field); }
+};
+
+// The two master records of one asset (record r of both files).
+struct AssetRecords {
+  std::array<std::uint8_t, kMaster1Length> master1{};
+  std::array<std::uint8_t, kMaster2Length> master2{};
+
+  std::span<const std::uint8_t> bytes(Record record) const {
+    return record == Record::Master2 ? std::span<const std::uint8_t>(master2) : std::span<const std::uint8_t>(master1);
+  }
+  std::span<std::uint8_t> bytes(Record record) {
+    return record == Record::Master2 ? std::span<std::uint8_t>(master2) : std::span<std::uint8_t>(master1);
+  }
+  std::string_view text(Field field) const { return fieldText(bytes(field.record), field); }
+  long double number(Field field) const { return fieldNumber(bytes(field.record), field); }
+  const std::uint8_t* at(Field field) const { return bytes(field.record).data() + field.offset; }
+};
+
+}  // namespace tx::records

@@ -1,0 +1,26 @@
+#pragma once
+// The end of every run: files closed, the data directory restored (once),
+// the menu program found on the program diskette and started in place of
+// the module. Entered at the end of the work, or whenever a cancel, an
+// exit or an empty-data screen leaves the work in hand.
+#include <string_view>
+
+#include "frame/module.h"
+
+namespace tx {
+
+// Moves the data drive back up from the data subdirectory, after a write
+// test; does nothing unless start-up changed the directory (and never twice).
+void restoreDataDirectory(Module& module);
+
+// The presence test of the menu program (failing with 53 when missing) and
+// its start. Returns the exit status when the module simply ends: the menu
+// file is not a program of this host.
+int startMenuProgram(Module& module, std::string_view presenceName);
+
+// The variants of the form and export modules. They return only when the
+// menu program cannot replace the module: the exit status.
+int returnToMenuForm4562(Module& module);
+int returnToMenuExport(Module& module);
+
+}  // namespace tx

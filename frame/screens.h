@@ -1,0 +1,26 @@
+#pragma once
+// The screens every module draws: the double-line frame, the frame
+// interior clear, texts at positions, and waiting for a key.
+#include <string_view>
+
+#include "frame/module.h"
+
+namespace tx {
+
+// Tones: frequency in Hz, duration in ticks of 1/18.2 s.
+inline constexpr int kAttentionFrequency = 75;
+inline constexpr int kAttentionTicks = 6;
+
+// Normal colours, border = background, screen cleared, frame on rows 1-21,
+// columns 2-79.
+void showFramedScreen(Module& module);
+// Blanks the frame interior through the window-scroll service.
+void clearFrameInterior(Module& module);
+void showText(Module& module, int row, int column, std::string_view text);
+// Blanks `count` columns of a row from `column` on, in the current colours.
+void blankText(Module& module, int row, int column, int count);
+void attentionTone(Module& module);
+// Waits for any key; the key read is returned.
+host::Key waitForKey(Module& module);
+
+}  // namespace tx

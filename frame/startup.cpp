@@ -1,0 +1,167 @@
+#include "frame/startup.h"
+
+#include "frame/dos_services.h"
+#include "frame/error_recovery.h"
+#include "frame/screens.h"
+#include "host/files.h"
+
+namespace tx {
+
+namespace {
+
+using records::company::conversionFlag;
+using records::company::wholeDollarFlag;
+
+constexpr std::size_t kMaster1RecordLength = 320;
+constexpr std::size_t kMaster2RecordLength = 400;
+
+void askForDataDiskette(Module& module) {
+  clearFrameInterior(module);
+  module.useHighlightColour();
+  showText(module, 12, 30, "Please Load TALLIX Data Diskette");
+  showText(module, 14, 35, "Press Any Key When Ready");
+  module.useNormalColour();
+  waitForKey(module);
+  clearFrameInterior(module);
+}
+
+// Shown when the company file is empty (or was missing and so was created
+// empty): the empty file is removed again. ESC leaves for the menu.
+void dataDisketteNotLoaded(Module& module) {
+  host::Console& console = module.console();
+  module.useNormalColour();
+  console.clear();
+  showFramedScreen(module);
+  for (int frequency : {200, 400, 600}) console.tone(frequency, 2);
+  module.useHighlightColour();
+  showText(module, 12, 26, "141 - DATA DISKETTE NOT LOADED");
+  showText(module, 14, 18, "LOAD TALLIX DATA DISKETTE AND PRESS ANY KEY TO CONTINUE");
+  showText(module, 16, 35, "OR ESC TO EXIT");
+  module.useNormalColour();
+  module.channels.company.reset();
+  module.run(Step::DeleteCompany, [&] { host::deleteFile(module.drives(), module.dataFile("COMPANY1.LDG")); });
+  if (waitForKey(module) == host::keys::Esc) throw LeaveForMenu{};
+}
+
+[[noreturn]] void notConverted(Module& module) {
+  module.useNormalColour();
+  module.console().clear();
+  module.console().tone(400, 2);
+  showText(module, 12, 30, "152 - TALLIX Data Diskette Not Converted");
+  showText(module, 14, 30, "From Release 1.0 to Release 2.0");
+  showText(module, 16, 30, "Please read Conversion instructions");
+  waitForKey(module);
+  throw LeaveForMenu{};
+}
+
+[[noreturn]] void noFixedAssets(Module& module) {
+  module.useNormalColour();
+  module.console().clear();
+  showFramedScreen(module);
+  module.useHighlightColour();
+  showText(module, 12, 18, "No Fixed Assets On This TALLIX Data Diskette");
+  showText(module, 14, 21, "Press Any Key To Return To Reporting Menu");
+  module.channels.closeAll();
+  waitForKey(module);
+  throw LeaveForMenu{};
+}
+
+// Opens a master file; a missing one is left behind as an empty file.
+host::RandomFile& openMaster(Module& module, std::optional<host::RandomFile>& channel, std::string_view name,
+                             std::size_t recordLength) {
+  module.run(Step::OpenMaster, [&] { channel.emplace(module.drives(), module.dataFile(name), recordLength); });
+  if (channel->length() == 0) noFixedAssets(module);
+  return *channel;
+}
+
+}  // namespace
+
+void beginStartUp(Module& module) {
+  module.dosMajorVersion = dos::version(module.host());
+  module.currentDrive = dos::currentDrive(module.host());
+  module.installRecovery(std::make_unique<FramedErrorRecovery>(module));
+}
+
+void askForDataDisketteIfNeeded(Module& module) {
+  if (module.dataDriveIsCurrent() && module.params().fixedDiskFlag == "N") askForDataDiskette(module);
+}
+
+SequenceFile readSequenceFile(Module& module, SequenceForm form) {
+  std::string content =
+      module.run(Step::OpenSequence, [&] { return host::readTextFile(module.drives(), "sequence.ldg"); });
+  SequenceFile file = module.run(Step::ReadSequence, [&] { return parseSequenceFile(content, form); });
+  askForDataDisketteIfNeeded(module);
+  return file;
+}
+
+void writeTest(Module& module) {
+  module.run(Step::WriteTest, [&] {
+    const std::string name = module.dataFile("ZEROBYTE.LDG");
+    { host::RandomFile probe(module.drives(), name, host::RandomFile::kDefaultRecordLength, host::RandomFile::Mode::ReadWrite); }
+    host::deleteFile(module.drives(), name);
+  });
+}
+
+void selectDataDirectory(Module& module) {
+  askForDataDisketteIfNeeded(module);
+  module.directoryResult = 0;
+  if (module.params().hasSubdirectory() && module.dosMajorVersion != 0) {
+    module.dataPath = module.params().dataDrive + module.params().subdirectory + '\0';
+    writeTest(module);
+    module.directoryResult = dos::changeDirectory(module.drives(), module.dataPath);
+  }
+}
+
+void openCompanyFile(Module& module, std::size_t recordLength) {
+  for (;;) {
+    module.run(Step::OpenCompany,
+               [&] { module.channels.company.emplace(module.drives(), module.dataFile("COMPANY1.LDG"), recordLength); });
+    if (module.channels.company->length() != 0) break;
+    dataDisketteNotLoaded(module);
+  }
+  module.company = {};
+  module.run(Step::ReadCompany, [&] {
+    module.channels.company->read(1, std::span(module.company.bytes).first(recordLength));
+  });
+  if (module.company.text(conversionFlag) == " ") notConverted(module);
+  module.amountMask = module.company.text(wholeDollarFlag) == "Y" ? "$$##,###,###,###" : "$$###,###,###.##";
+}
+
+void openMasterFiles(Module& module) {
+  openMaster(module, module.channels.master1, "MASTER1.LDG", kMaster1RecordLength);
+  openMaster(module, module.channels.master2, "MASTER2.LDG", kMaster2RecordLength);
+}
+
+// Keys typed before the module started are not answers; F1-F9 do nothing.
+void prepareKeyboard(Module& module) {
+  module.console().discardTypeAhead();
+  for (int n = 1; n <= 9; ++n) module.console().disarm(host::keys::function(n));
+}
+
+SequenceFile startUpForm4562(Module& module) {
+  beginStartUp(module);
+  module.printerLeftMargin = 10;
+  prepareKeyboard(module);
+  SequenceFile sequence = readSequenceFile(module, SequenceForm::Form4562);
+  selectDataDirectory(module);
+  openCompanyFile(module, records::kCompanyLength);
+  module.armCancel();
+  openMasterFiles(module);
+  return sequence;
+}
+
+SequenceFile startUpExport(Module& module) {
+  beginStartUp(module);
+  module.printerLeftMargin = 10;
+  prepareKeyboard(module);
+  module.armCancel();
+  SequenceFile sequence = readSequenceFile(module, SequenceForm::Export);
+  module.exportDrive = sequence.exportDrive;
+  selectDataDirectory(module);
+  openCompanyFile(module, 128);
+  module.channels.closeAll();
+  openMasterFiles(module);
+  return sequence;
+}
+
+}  // namespace tx
