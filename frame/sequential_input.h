@@ -3,6 +3,7 @@
 // file is read: items are separated by commas or line ends, a string item
 // may be enclosed in double quotes, numbers are decimal text.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 

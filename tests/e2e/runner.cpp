@@ -1,0 +1,528 @@
+// Runs one end-to-end case file against the real program and checks what
+// came out. Usage: e2e_runner [--show] CASE-FILE PROGRAM-DIRECTORY
+// --show prints the screens, files and exit status the run produced, for a
+// person writing or checking a case; expectations are never written back.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "tests/e2e/case_file.h"
+#include "tests/support/temp_dir.h"
+#include "tools/data_set.h"
+
+namespace fs = std::filesystem;
+using tx::e2e::Case;
+using tx::e2e::Section;
+using tx::e2e::splitWords;
+using tx::e2e::unescape;
+
+namespace {
+
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// ---- The parameter block -------------------------------------------------
+
+struct BlockField {
+  const char* name;
+  std::size_t position, length;
+  const char* byDefault;
+};
+constexpr BlockField kBlockFields[] = {
+    {"dataDrive", 2, 2, "B:"},      {"pageStart", 7, 3, ""},     {"setupFlag", 10, 1, "N"},
+    {"setupString", 11, 3, ""},     {"normal", 14, 2, "07"},     {"background", 16, 2, "01"},
+    {"highlight", 18, 2, "15"},     {"error", 20, 2, "12"},      {"title", 24, 2, "14"},
+    {"cursorStart", 26, 2, "06"},   {"cursorStop", 28, 2, "07"}, {"fixedDisk", 30, 1, "Y"},
+    {"subdirectory", 51, 8, ""},    {"setupString12", 163, 10, ""}, {"printer", 183, 5, "LPT1:"},
+    {"pitch", 188, 2, "10"},
+};
+
+void put(std::string& block, const BlockField& field, const std::string& value) {
+  std::string text = value.substr(0, field.length);
+  text.resize(field.length, ' ');
+  block.replace(field.position - 1, field.length, text);
+}
+
+std::string parameterBlock(const Case& c) {
+  std::string block(200, ' ');
+  for (const auto& field : kBlockFields) put(block, field, field.byDefault);
+  for (const Section& s : c.sections) {
+    if (s.kind != "params") continue;
+    for (const std::string& line : s.lines) {
+      for (const std::string& word : splitWords(line)) {
+        std::size_t eq = word.find('=');
+        if (eq == std::string::npos) throw Failure("params: expected name=value, got '" + word + "'");
+        std::string name = word.substr(0, eq), value = word.substr(eq + 1);
+        if (name == "raw") block = value;
+        else if (name == "length") block.resize(std::stoul(value), ' ');
+        else {
+          auto it = std::find_if(std::begin(kBlockFields), std::end(kBlockFields),
+                                 [&](const BlockField& f) { return name == f.name; });
+          if (it == std::end(kBlockFields)) throw Failure("params: no field '" + name + "'");
+          put(block, *it, value);
+        }
+      }
+    }
+  }
+  return block;
+}
+
+// ---- The workspace -------------------------------------------------------
+
+struct Workspace {
+  fs::path root;
+  std::map<char, fs::path> drives;  // mapped drives
+  char current = 'C';
+  std::map<std::string, std::string> env;
+  bool menuStarted = false;  // TX_MENU records its start
+
+  // A DOS path "X:\dir\name" on the host; existing names match in any case.
+  fs::path hostPath(const std::string& dos) const {
+    std::string path = dos;
+    char drive = current;
+    if (path.size() >= 2 && path[1] == ':') {
+      drive = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
+      path = path.substr(2);
+    }
+    auto it = drives.find(drive);
+    if (it == drives.end()) throw Failure(std::string("no drive ") + drive + ": in this case");
+    fs::path host = it->second;
+    std::stringstream parts(path);
+    std::string part;
+    while (std::getline(parts, part, '\\')) {
+      if (part.empty()) continue;
+      fs::path exact = host / part;
+      std::error_code ec;
+      if (!fs::exists(exact, ec) && fs::is_directory(host, ec)) {
+        for (const auto& entry : fs::directory_iterator(host)) {
+          std::string name = entry.path().filename().string();
+          if (strcasecmp(name.c_str(), part.c_str()) == 0) exact = entry.path();
+        }
+      }
+      host = exact;
+    }
+    return host;
+  }
+};
+
+std::string joinLines(const std::vector<std::string>& lines, bool raw) {
+  std::string out;
+  for (const auto& line : lines) out += unescape(line) + (raw ? "" : "\r\n");
+  return out;
+}
+
+std::vector<std::string> trimmedLines(const Section& s) {
+  std::vector<std::string> lines = s.lines;
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+Workspace setUp(const Case& c, const fs::path& root) {
+  Workspace ws;
+  ws.root = root;
+  for (char d : {'A', 'B', 'C'}) {
+    ws.drives[d] = root / std::string(1, d);
+    fs::create_directories(ws.drives[d]);
+  }
+  bool menu = true;
+  for (const Section& s : c.sections) {
+    if (s.kind == "drives") {
+      for (const auto& line : s.lines)
+        for (const auto& word : splitWords(line)) {
+          std::size_t eq = word.find('=');
+          if (eq == std::string::npos) throw Failure("drives: expected X=dir, got '" + word + "'");
+          std::string name = word.substr(0, eq), value = word.substr(eq + 1);
+          if (name == "current") ws.current = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+          else if (value == "none") ws.drives.erase(name[0]);
+          else if (value == "missing") ws.drives[name[0]] = root / ("missing-" + name);
+          else {
+            ws.drives[name[0]] = root / value;
+            fs::create_directories(root / value);
+          }
+        }
+    } else if (s.kind == "menu") {
+      for (const auto& line : s.lines) {
+        if (line == "absent") menu = false;
+        else if (line == "started") ws.menuStarted = true;
+        else if (!line.empty()) throw Failure("menu: expected 'absent' or 'started'");
+      }
+    }
+  }
+  for (const Section& s : c.sections) {
+    if (s.kind == "data") {
+      std::string text;
+      for (const auto& line : s.lines) text += line + "\n";
+      tx::data::DataSet::parse(text).write(ws.hostPath(s.args.empty() ? "B:" : s.args[0]));
+    } else if (s.kind == "file") {
+      if (s.args.empty()) throw Failure("file: which file?");
+      const bool raw = s.args.size() > 1 && s.args[1] == "raw";
+      writeBytes(ws.hostPath(s.args[0]), joinLines(trimmedLines(s), raw));
+    }
+  }
+  if (menu && ws.drives.contains(ws.current)) writeBytes(ws.drives[ws.current] / "TXMENU.EXE", "MZ");
+  std::string keys;
+  for (const Section& s : c.sections)
+    if (s.kind == "keys")
+      for (const auto& line : s.lines) keys += line + "\n";
+  writeBytes(root / "keys.txt", keys);
+
+  ws.env["TX_KEYS"] = (root / "keys.txt").string();
+  ws.env["TX_SCREEN"] = (root / "screens.txt").string();
+  ws.env["TX_PRINTER"] = (root / "printer.out").string();
+  ws.env["TX_NOW"] = "1987-03-15 10:30:00";
+  ws.env["TX_QUIET"] = "1";
+  ws.env["TX_CURRENT_DRIVE"] = std::string(1, ws.current);
+  for (const auto& [drive, dir] : ws.drives) ws.env[std::string("TX_DRIVE_") + drive] = dir.string();
+  if (ws.menuStarted) ws.env["TX_MENU"] = "touch " + (root / "MENU-STARTED").string();
+  for (const Section& s : c.sections) {
+    if (s.kind != "env") continue;
+    for (const auto& line : s.lines) {
+      if (line.empty() || line[0] == '#') continue;
+      std::size_t eq = line.find('=');
+      if (line.rfind("unset ", 0) == 0) ws.env.erase(line.substr(6));
+      else if (eq == std::string::npos) throw Failure("env: expected NAME=value, got '" + line + "'");
+      else ws.env[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+  }
+  return ws;
+}
+
+// ---- Running the program -------------------------------------------------
+
+int runProgram(const fs::path& program, const std::string& block, const Workspace& ws) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    std::string entry = *e;
+    if (entry.rfind("TX_", 0) != 0 && entry.rfind("NO_COLOR=", 0) != 0 && entry.rfind("SOURCE_DATE_EPOCH=", 0) != 0)
+      env.push_back(entry);
+  }
+  for (const auto& [name, value] : ws.env) env.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (auto& entry : env) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string programPath = program.string(), blockCopy = block;
+  char* argv[] = {programPath.data(), blockCopy.data(), nullptr};
+
+  pid_t child = fork();
+  if (child == 0) {
+    int err = open((ws.root / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(err, 2);
+    if (chdir(ws.root.c_str()) != 0) _exit(126);
+    execve(argv[0], argv, envp.data());
+    _exit(127);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      throw Failure("the program did not end within 120 s");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (WIFSIGNALED(status)) throw Failure("the program died of signal " + std::to_string(WTERMSIG(status)));
+  return WEXITSTATUS(status);
+}
+
+// ---- The screen log ------------------------------------------------------
+
+struct Log {
+  std::vector<std::vector<std::u32string>> screens;
+  std::vector<std::string> tones;
+};
+
+std::u32string decode(const std::string& utf8) {
+  std::u32string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < utf8.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+    out += cp;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return out;
+}
+
+std::string encode(const std::u32string& text) {
+  std::string out;
+  for (char32_t cp : text) {
+    if (cp < 0x80) out += static_cast<char>(cp);
+    else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+Log readLog(const fs::path& path) {
+  Log log;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("--- tone ", 0) == 0) {
+      log.tones.push_back(line.substr(9));
+    } else if (line.rfind("--- screen ", 0) == 0) {
+      std::vector<std::u32string> rows;
+      for (int r = 0; r < 25 && std::getline(in, line); ++r) {
+        std::u32string row = decode(line);
+        row.resize(80, U' ');
+        rows.push_back(row);
+      }
+      log.screens.push_back(rows);
+    }
+  }
+  return log;
+}
+
+// ---- Checks --------------------------------------------------------------
+
+struct Checker {
+  const Case& c;
+  const Workspace& ws;
+  int exitStatus;
+  Log log;
+  std::vector<std::string> problems;
+
+  void problem(const Section& s, const std::string& what) {
+    problems.push_back(c.path.filename().string() + ":" + std::to_string(s.firstLine) + " (" + s.kind + " " +
+                       (s.args.empty() ? "" : s.args[0]) + "): " + what);
+  }
+
+  // Checks one assertion line on a screen; the empty string when it holds.
+  static std::string screenAssertion(const std::vector<std::u32string>& screen, const std::string& line) {
+    std::vector<std::string> w = splitWords(line);
+    if (w.empty()) return "";
+    auto rowOf = [&](const std::string& n) {
+      int r = std::stoi(n);
+      if (r < 1 || r > 25) throw Failure("row " + n + " is not on the screen");
+      return r - 1;
+    };
+    if (w[0] == "at" && w.size() == 4) {
+      int r = rowOf(w[1]), col = std::stoi(w[2]);
+      std::u32string want = decode(w[3]);
+      std::u32string got = screen[static_cast<std::size_t>(r)].substr(static_cast<std::size_t>(col - 1), want.size());
+      if (got != want) return "row " + w[1] + " column " + w[2] + ": expected \"" + w[3] + "\", found \"" + encode(got) + "\"";
+    } else if (w[0] == "row" && w.size() == 3) {
+      std::u32string want = decode(w[2]);
+      want.resize(80, U' ');
+      if (screen[static_cast<std::size_t>(rowOf(w[1]))] != want)
+        return "row " + w[1] + ": expected \"" + w[2] + "\", found \"" + encode(screen[static_cast<std::size_t>(rowOf(w[1]))]) + "\"";
+    } else if (w[0] == "blank" && w.size() == 2) {
+      if (screen[static_cast<std::size_t>(rowOf(w[1]))] != std::u32string(80, U' '))
+        return "row " + w[1] + " is not blank: \"" + encode(screen[static_cast<std::size_t>(rowOf(w[1]))]) + "\"";
+    } else {
+      throw Failure("screen assertion not understood: " + line);
+    }
+    return "";
+  }
+
+  void checkScreen(const Section& s) {
+    if (s.args.empty()) throw Failure("screen: which one (a number, last or any)?");
+    std::vector<std::string> lines = trimmedLines(s);
+    if (s.args[0] == "any") {
+      for (const auto& line : lines) {
+        if (line.empty()) continue;
+        bool found = std::any_of(log.screens.begin(), log.screens.end(),
+                                 [&](const auto& screen) { return screenAssertion(screen, line).empty(); });
+        if (!found) problem(s, "no screen has: " + line);
+      }
+      return;
+    }
+    std::size_t index = s.args[0] == "last" ? log.screens.size() : std::stoul(s.args[0]);
+    if (index == 0 || index > log.screens.size()) {
+      problem(s, "there are " + std::to_string(log.screens.size()) + " screens");
+      return;
+    }
+    const auto& screen = log.screens[index - 1];
+    if (s.args.size() > 1 && s.args[1] == "full") {
+      for (std::size_t r = 0; r < 25; ++r) {
+        std::u32string want = r < lines.size() ? decode(lines[r]) : U"";
+        want.resize(80, U' ');
+        if (screen[r] != want)
+          problem(s, "row " + std::to_string(r + 1) + ": expected \"" + encode(want) + "\", found \"" + encode(screen[r]) + "\"");
+      }
+      return;
+    }
+    for (const auto& line : lines)
+      if (std::string why = screenAssertion(screen, line); !why.empty()) problem(s, why);
+  }
+
+  void checkBytes(const Section& s, const fs::path& path, std::size_t firstArg) {
+    const bool raw = s.args.size() > firstArg && s.args[firstArg] == "raw";
+    const bool empty = s.args.size() > firstArg && s.args[firstArg] == "empty";
+    if (!fs::exists(path)) {
+      problem(s, "no such file: " + path.string());
+      return;
+    }
+    std::string want = empty ? "" : joinLines(trimmedLines(s), raw);
+    std::string got = readBytes(path);
+    if (got == want) return;
+    std::size_t at = 0;
+    while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+    auto show = [](const std::string& bytes, std::size_t from) {
+      std::string out;
+      for (std::size_t i = from; i < bytes.size() && i < from + 60; ++i) {
+        unsigned char ch = static_cast<unsigned char>(bytes[i]);
+        char hex[8];
+        if (ch >= 32 && ch < 127 && ch != '\\') out += static_cast<char>(ch);
+        else {
+          std::snprintf(hex, sizeof hex, "\\x%02X", ch);
+          out += hex;
+        }
+      }
+      return out;
+    };
+    const std::size_t from = at > 20 ? at - 20 : 0;
+    problem(s, "differs at byte " + std::to_string(at) + " (of " + std::to_string(got.size()) + ", expected " +
+                   std::to_string(want.size()) + ")\n    expected: ..." + show(want, from) + "\n    found:    ..." +
+                   show(got, from));
+  }
+
+  void check(const Section& s) {
+    const std::string what = s.args.empty() ? "" : s.args[0];
+    std::vector<std::string> lines = trimmedLines(s);
+    if (what == "exit") {
+      int want = lines.empty() ? -1 : std::stoi(lines[0]);
+      if (exitStatus != want)
+        problem(s, "exit status " + std::to_string(exitStatus) + ", expected " + std::to_string(want) +
+                       "; stderr: " + readBytes(ws.root / "stderr.txt"));
+    } else if (what == "screen") {
+      Section inner = s;
+      inner.args.erase(inner.args.begin());
+      checkScreen(inner);
+    } else if (what == "screens") {
+      if (s.args.size() != 2 || log.screens.size() != std::stoul(s.args[1]))
+        problem(s, "there are " + std::to_string(log.screens.size()) + " screens");
+    } else if (what == "tones") {
+      std::vector<std::string> want;
+      for (const auto& line : lines)
+        if (!line.empty()) want.push_back(line);
+      if (want != log.tones) {
+        std::string got;
+        for (const auto& t : log.tones) got += "[" + t + "] ";
+        problem(s, "tones were: " + got);
+      }
+    } else if (what == "file" && s.args.size() >= 2) {
+      checkBytes(s, ws.hostPath(s.args[1]), 2);
+    } else if (what == "no" && s.args.size() == 3 && s.args[1] == "file") {
+      if (fs::exists(ws.hostPath(s.args[2]))) problem(s, s.args[2] + " exists");
+    } else if (what == "printer") {
+      checkBytes(s, ws.root / "printer.out", 1);
+    } else if (what == "no" && s.args.size() == 2 && s.args[1] == "printer") {
+      if (fs::exists(ws.root / "printer.out") && fs::file_size(ws.root / "printer.out") > 0)
+        problem(s, "the printer received bytes");
+    } else if (what == "stderr") {
+      std::string err = readBytes(ws.root / "stderr.txt");
+      for (const auto& line : lines)
+        if (!line.empty() && err.find(line) == std::string::npos) problem(s, "stderr lacks \"" + line + "\": " + err);
+    } else if (what == "menu") {
+      const bool started = fs::exists(ws.root / "MENU-STARTED");
+      const bool want = s.args.size() > 1 && s.args[1] == "started";
+      if (started != want) problem(s, started ? "the menu program was started" : "the menu program was not started");
+    } else {
+      throw Failure("expectation not understood: == expect " + what);
+    }
+  }
+};
+
+// The files of the workspace and their contents, to tell what a run changed.
+std::map<fs::path, std::string> snapshot(const fs::path& root) {
+  std::map<fs::path, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), root)] = readBytes(entry.path());
+  return files;
+}
+
+void show(const Workspace& ws, int status, const Log& log, const std::map<fs::path, std::string>& before) {
+  std::cout << "exit status " << status << "\nstderr: " << readBytes(ws.root / "stderr.txt") << "\n";
+  for (std::size_t i = 0; i < log.screens.size(); ++i) {
+    std::cout << "--- screen " << i + 1 << "\n";
+    for (const auto& row : log.screens[i]) {
+      std::string text = encode(row);
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      std::cout << text << "\n";
+    }
+  }
+  for (const auto& tone : log.tones) std::cout << "--- tone " << tone << "\n";
+  const auto after = snapshot(ws.root);
+  for (const auto& [name, bytes] : before)
+    if (!after.contains(name)) std::cout << "--- removed " << name.string() << "\n";
+  for (const auto& [name, bytes] : after) {
+    if (name == "screens.txt" || name == "stderr.txt") continue;
+    auto old = before.find(name);
+    if (old != before.end() && old->second == bytes) continue;
+    std::cout << "--- " << (old == before.end() ? "new" : "changed") << " file " << name.string() << " (" << bytes.size()
+              << " bytes)\n";
+    for (unsigned char ch : bytes.substr(0, 4000)) {
+      if (ch == '\n') std::cout << "\\x0A\n";
+      else if (ch >= 32 && ch < 127 && ch != '\\') std::cout << ch;
+      else std::cout << "\\x" << "0123456789ABCDEF"[ch >> 4] << "0123456789ABCDEF"[ch & 15];
+    }
+    std::cout << "\n";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool showOnly = argc > 1 && std::strcmp(argv[1], "--show") == 0;
+  if (argc != (showOnly ? 4 : 3)) {
+    std::cerr << "usage: e2e_runner [--show] CASE-FILE PROGRAM-DIRECTORY\n";
+    return 2;
+  }
+  try {
+    const Case c = tx::e2e::readCase(argv[showOnly ? 2 : 1]);
+    tx::test::TempDir dir;
+    Workspace ws = setUp(c, dir.path());
+    const auto before = snapshot(ws.root);
+    const int status = runProgram(fs::absolute(argv[showOnly ? 3 : 2]) / c.program, parameterBlock(c), ws);
+    Log log = readLog(ws.root / "screens.txt");
+    if (showOnly) {
+      show(ws, status, log, before);
+      return 0;
+    }
+    Checker checker{c, ws, status, std::move(log), {}};
+    for (const Section& s : c.sections)
+      if (s.kind == "expect") checker.check(s);
+    for (const auto& p : checker.problems) std::cerr << p << "\n";
+    return checker.problems.empty() ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::cerr << argv[showOnly ? 2 : 1] << ": " << e.what() << "\n";
+    return 1;
+  }
+}
