@@ -104,6 +104,10 @@ void writeTest(Module& module) {
 
 void selectDataDirectory(Module& module) {
   askForDataDisketteIfNeeded(module);
+  changeToDataSubdirectory(module);
+}
+
+void changeToDataSubdirectory(Module& module) {
   module.directoryResult = 0;
   if (module.params().hasSubdirectory() && module.dosMajorVersion != 0) {
     module.dataPath = module.params().dataDrive + module.params().subdirectory + '\0';

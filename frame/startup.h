@@ -26,6 +26,8 @@ void writeTest(Module& module);
 
 // Makes the data subdirectory current on the data drive after the write
 // test (skipped for a blank subdirectory and on DOS 1.x).
+void changeToDataSubdirectory(Module& module);
+// The data-diskette prompt where needed, then changeToDataSubdirectory().
 void selectDataDirectory(Module& module);
 
 // Opens the company file with the given record length and reads record 1
