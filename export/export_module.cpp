@@ -1,9 +1,44 @@
 #include "export/export_module.h"
 
+#include "export/export_line.h"
+#include "frame/asset_pass.h"
+#include "frame/screens.h"
 #include "frame/startup.h"
 
 namespace tx::ascii {
 
-void runExport(Module& module) { startUpExport(module); }
+namespace {
+
+// Asked only when the export goes to the current drive of a diskette-only
+// installation: the program diskette must make room for an output diskette.
+void askForOutputDiskette(Module& module) {
+  const std::string& drive = module.exportDrive;
+  const bool exportToCurrentDrive = !drive.empty() && drive[0] - 'A' == module.currentDrive;
+  if (!exportToCurrentDrive || module.params().fixedDiskFlag == "Y") return;
+  showFramedScreen(module);
+  showText(module, 14, 19, "Remove TALLIX Program Diskette #3 in Drive " + drive);
+  showText(module, 16, 16, "And insert a formatted diskette for the ASCII file.");
+  showText(module, 18, 29, "Press any key when ready");
+  if (waitForKey(module) == host::keys::Esc) throw LeaveForMenu{};
+}
+
+}  // namespace
+
+void runExport(Module& module) {
+  const SequenceFile sequence = startUpExport(module);
+  askForOutputDiskette(module);
+  module.run(Step::OpenExport, [&] {
+    module.channels.exportFile = std::make_unique<host::TextOutputFile>(module.drives(), module.exportDrive + ":master.asc");
+  });
+  std::string line;
+  AssetPassSteps steps;
+  steps.perAsset = [&](records::AssetRecords& asset, long) {
+    line.clear();
+    appendExportLine(line, asset);
+    module.run(Step::WriteExport, [&] { module.channels.exportFile->write(line); });
+  };
+  runAssetPass(module, sequence, AssetNumberSource::Master2, steps);
+  module.run(Step::WriteExport, [&] { module.channels.exportFile->close(); });
+}
 
 }  // namespace tx::ascii

@@ -171,6 +171,12 @@ void DataSet::setCompany(std::string_view name, std::string_view value) {
 records::AssetRecords& DataSet::asset(long number) {
   auto [it, created] = assets.try_emplace(number);
   if (created) {
+    // As the data-entry programs leave it: text blank, numbers zero.
+    for (const auto& named : records::assetFieldNames()) {
+      if (named.field.encoding != Encoding::Text && named.field.encoding != Encoding::Digits) continue;
+      auto bytes = it->second.bytes(named.field.record);
+      std::fill_n(bytes.begin() + named.field.offset, named.field.width, ' ');
+    }
     setField(it->second.master1, records::master1::assetNumber, assetNumberText(number));
     setField(it->second.master2, records::master2::assetNumberCopy, assetNumberText(number));
   }

@@ -14,7 +14,8 @@
 // fields of the company. Values: text and digit fields take the text as
 // written (blank-padded, \xNN for any byte), singles and doubles a decimal
 // number, integers a whole number; "hex:..." gives the bytes themselves.
-// Every asset record gets its asset number (both copies) unless set.
+// A described asset starts with every text field blank and every number 0
+// and gets its asset number (both copies) unless set.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -43,7 +44,7 @@ class DataSet {
   std::optional<std::uint64_t> master1Bytes, master2Bytes;
 
   void setCompany(std::string_view name, std::string_view value);
-  records::AssetRecords& asset(long number);  // created with its asset number
+  records::AssetRecords& asset(long number);  // created blank, with its asset number
   void setAsset(long number, std::string_view name, std::string_view value);
 
   long lowest() const;

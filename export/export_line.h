@@ -1,0 +1,17 @@
+#pragma once
+// One line of "master.asc" per asset: the raw field contents of its two
+// master records, text items in quotes at full width (nothing escaped),
+// numbers in the export number form, items separated by commas, CR LF.
+// Leased property (class "L") gets the 27-item short line, every other
+// asset the 103-item standard line.
+#include <string>
+
+#include "frame/records.h"
+
+namespace tx::ascii {
+
+// Appends the asset's line to `out`. On the standard line an amount D below
+// 1 is written as 0, and set to 0 in the record buffer (never in the file).
+void appendExportLine(std::string& out, records::AssetRecords& asset);
+
+}  // namespace tx::ascii

@@ -1,0 +1,76 @@
+#include "frame/asset_pass.h"
+
+#include <cmath>
+
+#include "frame/function_library.h"
+#include "frame/number_forms.h"
+#include "frame/screens.h"
+
+namespace tx {
+
+namespace {
+
+using records::company::highestAssetNumber;
+using records::company::lowestAssetNumber;
+
+void showExtractionScreen(Module& module) {
+  showFramedScreen(module);
+  module.useColour(module.params().titleColour);
+  showText(module, 12, 35, "E X T R A C T");
+  module.useNormalColour();
+}
+
+}  // namespace
+
+void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSource assetNumberSource,
+                  const AssetPassSteps& steps) {
+  const std::string lowest(module.company.text(lowestAssetNumber));
+  const std::string highest(module.company.text(highestAssetNumber));
+  const double lowestValue = textValue(lowest);
+  const long recordCount = std::lround(textValue(highest) - lowestValue + 1);
+  auto recordOf = [&](const std::string& assetNumber) { return textValue(assetNumber) - lowestValue + 1; };
+
+  std::vector<AssetNumberRange> ranges = prepareRanges(sequence.criteria);
+  clampRanges(ranges, lowest, highest);
+  const AssetSelection selection(sequence.criteria, sequence.reportCode, assetNumberSource);
+
+  showExtractionScreen(module);
+  if (steps.onExtractionScreen) steps.onExtractionScreen();
+  showText(module, 14, 30,
+           "Drive " + module.params().dataDrive.substr(0, 1) + std::string(10, ' ') + "of " +
+               printedNumber(recordCount, Precision::Single));
+
+  records::AssetRecords asset;
+  std::size_t range = 0;
+  for (long record = 1;; ++record) {
+    if (!ranges.empty()) {
+      // Skip to the next range that can still hold records from here on.
+      while (range < ranges.size()) {
+        const AssetNumberRange& r = ranges[range];
+        if (textValue(r.start) > textValue(r.end) || recordOf(r.end) < record) {
+          ++range;
+        } else {
+          record = std::max(record, std::lround(recordOf(r.start)));
+          break;
+        }
+      }
+      if (range == ranges.size()) return;
+    }
+    if (record > recordCount) return;
+    module.run(Step::ReadMaster, [&] {
+      module.channels.master1->read(static_cast<std::uint64_t>(record), asset.master1);
+      module.channels.master2->read(static_cast<std::uint64_t>(record), asset.master2);
+    });
+    if (selection.selects(asset)) steps.perAsset(asset, record);
+    showText(module, 14, 39, formatUsing("##,###", static_cast<long double>(record)));
+    module.console().checkpoint();
+  }
+}
+
+void showSortingScreen(Module& module) {
+  module.useColour(module.params().titleColour);
+  showText(module, 12, 35, "S O R T I N G");
+  module.useNormalColour();
+}
+
+}  // namespace tx

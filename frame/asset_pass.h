@@ -1,0 +1,30 @@
+#pragma once
+// The pass over the asset master files: record by record in order, only
+// the records inside the asset-number ranges when there are any, each
+// selected asset handed to the module's per-asset step. Shows the
+// extraction screen with its record counter; F10 works between records.
+#include <functional>
+
+#include "frame/asset_selection.h"
+#include "frame/module.h"
+#include "frame/sequence_file.h"
+
+namespace tx {
+
+struct AssetPassSteps {
+  // Called once per selected asset, in ascending record order, with the
+  // records of both master files; it may change the buffers (not the files).
+  std::function<void(records::AssetRecords& asset, long recordNumber)> perAsset;
+  // Called when the extraction screen is shown, before the first record
+  // (the form report reserves its line lists here).
+  std::function<void()> onExtractionScreen;
+};
+
+// Runs the pass over the open master files (Channels::master1/master2).
+void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSource assetNumberSource,
+                  const AssetPassSteps& steps);
+
+// "S O R T I N G" over the extraction title (the form report, after the pass).
+void showSortingScreen(Module& module);
+
+}  // namespace tx
