@@ -87,6 +87,7 @@ void RandomFile::read(std::uint64_t record, std::span<std::uint8_t> out) {
     blockStart_ = offset;
   }
   std::memcpy(out.data(), block_.data() + (offset - blockStart_), out.size());
+  ++recordsRead_;
 }
 
 std::string readTextFile(const Drives& drives, std::string_view dosName) {

@@ -45,7 +45,8 @@ class RandomFile {
   std::size_t recordLength() const { return recordLength_; }
   // Reads record `record` (1-based) into `out`, whose size is the record length.
   void read(std::uint64_t record, std::span<std::uint8_t> out);
-  std::uint64_t hostReads() const { return hostReads_; }  // reads issued to the host, for tests
+  std::uint64_t hostReads() const { return hostReads_; }      // block reads issued to the host
+  std::uint64_t recordsRead() const { return recordsRead_; }  // records served
 
  private:
   static constexpr std::size_t kBlockBytes = 256 * 1024;
@@ -54,6 +55,7 @@ class RandomFile {
   std::vector<std::uint8_t> block_;
   std::uint64_t blockStart_ = 0;  // byte offset of block_[0]
   std::uint64_t hostReads_ = 0;
+  std::uint64_t recordsRead_ = 0;
 };
 
 // The whole content of a text file opened for sequential input; a missing

@@ -200,7 +200,7 @@ long DataSet::highest() const {
 void DataSet::write(const std::filesystem::path& dir) const {
   std::filesystem::create_directories(dir);
   writeBytes(dir / "COMPANY1.LDG", std::string(company.bytes.begin(), company.bytes.end()));
-  const long count = std::max(0L, highest() - lowest() + 1);
+  const long count = std::max(0L, recordCount.value_or(highest() - lowest() + 1));
   std::string master1(static_cast<std::size_t>(count) * records::kMaster1Length, '\0');
   std::string master2(static_cast<std::size_t>(count) * records::kMaster2Length, '\0');
   for (const auto& [number, records] : assets) {
@@ -241,6 +241,8 @@ DataSet DataSet::parse(std::string_view description) {
         assignments(2, [&](std::string_view name, std::string_view value) { set.setAsset(number, name, value); });
       } else if (parts[0] == "zero" && parts.size() == 2) {
         set.assets[wholeNumber(parts[1])] = records::AssetRecords{};
+      } else if (parts[0] == "records" && parts.size() == 2) {
+        set.recordCount = wholeNumber(parts[1]);
       } else if (parts[0] == "truncate" && parts.size() == 3 && (parts[1] == "master1" || parts[1] == "master2")) {
         (parts[1] == "master1" ? set.master1Bytes : set.master2Bytes) = static_cast<std::uint64_t>(wholeNumber(parts[2]));
       } else {

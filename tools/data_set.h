@@ -8,6 +8,7 @@
 //   asset 00103 propertyClass=L leaseAmount2=99.5
 //   zero 00105                      # a record of all zero bytes
 //   truncate master2 4000           # cut MASTER2.LDG to 4000 bytes
+//   records 12                      # write 12 records (default: highest - lowest + 1)
 //
 // Field names are those of records::assetFieldNames() and
 // companyFieldNames(); "lowest" and "highest" stand for the asset-number
@@ -42,6 +43,8 @@ class DataSet {
   std::map<long, records::AssetRecords> assets;
   // Byte lengths to cut the files to, if any.
   std::optional<std::uint64_t> master1Bytes, master2Bytes;
+  // How many records the master files hold; by default highest - lowest + 1.
+  std::optional<long> recordCount;
 
   void setCompany(std::string_view name, std::string_view value);
   records::AssetRecords& asset(long number);  // created blank, with its asset number
