@@ -1,0 +1,85 @@
+#include "host/terminal_backend.h"
+
+#include <curses.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "host/terminal_input.h"
+#include "host/terminal_painter.h"
+#include "host/terminal_resize.h"
+#include "host/terminal_session.h"
+
+namespace tx::host {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The work checks come once per record, far more often than a terminal can
+// show or a person can type: look at the keyboard and the screen at most
+// this often.
+constexpr auto kWorkCheckInterval = std::chrono::milliseconds(20);
+
+constexpr double kTicksPerSecond = 18.2;
+
+class TerminalBackend final : public ConsoleBackend {
+ public:
+  explicit TerminalBackend(const TerminalOptions& options)
+      : quiet_(options.quiet),
+        session_(options.noColour),
+        painter_(session_),
+        input_(STDIN_FILENO, session_.keySequences(), resizes_) {}
+
+  Key readInputKey(Screen& screen) override {
+    for (;;) {
+      painter_.show(screen);
+      if (std::optional<Key> key = input_.take()) return *key;
+      if (input_.read(true)) followResize();
+    }
+  }
+
+  std::optional<Key> pollWorkKey(Screen& screen) override {
+    if (std::optional<Key> key = input_.take()) return key;
+    const Clock::time_point now = Clock::now();
+    if (now < nextWorkCheck_) return std::nullopt;
+    nextWorkCheck_ = now + kWorkCheckInterval;
+    if (input_.read(false)) followResize();
+    painter_.show(screen);
+    return input_.take();
+  }
+
+  void discardTypeAhead() override { input_.discard(); }
+
+  void tone(int /*frequency*/, double ticks) override {
+    if (quiet_) return;
+    beep();
+    // The PC waits while its speaker sounds; so do we, which also keeps
+    // tones in a row apart.
+    if (ticks > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ticks / kTicksPerSecond));
+  }
+
+  void finish(Screen& /*screen*/) override { session_.close(); }
+
+ private:
+  void followResize() {
+    session_.followResize();
+    painter_.invalidate();
+  }
+
+  bool quiet_;
+  ResizeWatch resizes_;  // before the session: ncurses then leaves SIGWINCH to us
+  TerminalSession session_;
+  TerminalPainter painter_;
+  TerminalInput input_;
+  Clock::time_point nextWorkCheck_{};
+};
+
+}  // namespace
+
+std::unique_ptr<ConsoleBackend> openTerminalBackend(const TerminalOptions& options) {
+  return std::make_unique<TerminalBackend>(options);
+}
+
+}  // namespace tx::host

@@ -1,0 +1,216 @@
+#include "host/terminal_keys.h"
+
+#include <algorithm>
+#include <array>
+
+#include "host/cp437.h"
+
+namespace tx::host {
+
+namespace {
+
+constexpr char kEsc = '\x1b';
+
+const std::vector<KeySequence> kCommonSequences = {
+    // xterm, VT100 and their descendants (SS3 forms, also sent in
+    // application cursor mode).
+    {"\x1bOP", keys::function(1)},
+    {"\x1bOQ", keys::function(2)},
+    {"\x1bOR", keys::function(3)},
+    {"\x1bOS", keys::function(4)},
+    {"\x1bOA", keys::Up},
+    {"\x1bOB", keys::Down},
+    {"\x1bOC", keys::Right},
+    {"\x1bOD", keys::Left},
+    {"\x1bOH", keys::Home},
+    {"\x1bOF", keys::End},
+    {"\x1bOM", keys::Enter},
+    // CSI forms: normal cursor mode, VT220-style editing keys.
+    {"\x1b[A", keys::Up},
+    {"\x1b[B", keys::Down},
+    {"\x1b[C", keys::Right},
+    {"\x1b[D", keys::Left},
+    {"\x1b[H", keys::Home},
+    {"\x1b[F", keys::End},
+    {"\x1b[Z", keys::ShiftTab},
+    {"\x1b[1~", keys::Home},
+    {"\x1b[2~", keys::Ins},
+    {"\x1b[3~", keys::Del},
+    {"\x1b[4~", keys::End},
+    {"\x1b[5~", keys::PgUp},
+    {"\x1b[6~", keys::PgDn},
+    {"\x1b[7~", keys::Home},  // rxvt
+    {"\x1b[8~", keys::End},   // rxvt
+    {"\x1b[11~", keys::function(1)},
+    {"\x1b[12~", keys::function(2)},
+    {"\x1b[13~", keys::function(3)},
+    {"\x1b[14~", keys::function(4)},
+    {"\x1b[15~", keys::function(5)},
+    {"\x1b[17~", keys::function(6)},
+    {"\x1b[18~", keys::function(7)},
+    {"\x1b[19~", keys::function(8)},
+    {"\x1b[20~", keys::function(9)},
+    {"\x1b[21~", keys::function(10)},
+    // The Linux console's F1-F5.
+    {"\x1b[[A", keys::function(1)},
+    {"\x1b[[B", keys::function(2)},
+    {"\x1b[[C", keys::function(3)},
+    {"\x1b[[D", keys::function(4)},
+    {"\x1b[[E", keys::function(5)},
+};
+
+constexpr KeyCapability kCapabilities[] = {
+    {"kf1", keys::function(1)},
+    {"kf2", keys::function(2)},
+    {"kf3", keys::function(3)},
+    {"kf4", keys::function(4)},
+    {"kf5", keys::function(5)},
+    {"kf6", keys::function(6)},
+    {"kf7", keys::function(7)},
+    {"kf8", keys::function(8)},
+    {"kf9", keys::function(9)},
+    {"kf10", keys::function(10)},
+    {"kcbt", keys::ShiftTab},
+    {"kich1", keys::Ins},
+    {"kdch1", keys::Del},
+    {"khome", keys::Home},
+    {"kend", keys::End},
+    {"kpp", keys::PgUp},
+    {"knp", keys::PgDn},
+    {"kcuu1", keys::Up},
+    {"kcud1", keys::Down},
+    {"kcub1", keys::Left},
+    {"kcuf1", keys::Right},
+    {"kent", keys::Enter},
+};
+
+bool isContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
+// Length of the UTF-8 character a lead byte starts; 0 for a byte that
+// cannot start one (continuation bytes, overlong leads, beyond U+10FFFF).
+std::size_t utf8Length(std::uint8_t lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// The key a single byte below 128 gives, if any.
+std::optional<Key> asciiKey(std::uint8_t byte) {
+  switch (byte) {
+    case '\r':
+    case '\n':
+      return keys::Enter;
+    case '\b':
+    case 0x7F:
+      return keys::Backspace;
+    case 0:
+      return std::nullopt;
+    default:
+      return Key::character(byte);  // Tab and Ctrl+letter are their own codes, as on the PC
+  }
+}
+
+// The code page 437 code whose glyph is this non-ASCII character, if any.
+std::optional<std::uint8_t> unicodeToCp437(char32_t character) {
+  for (int code = 1; code < 256; ++code) {
+    if (cp437ToUnicode(static_cast<std::uint8_t>(code)) == character) return static_cast<std::uint8_t>(code);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const KeySequence> commonKeySequences() { return kCommonSequences; }
+
+std::span<const KeyCapability> keyCapabilities() { return kCapabilities; }
+
+KeyDecoder::KeyDecoder(std::vector<KeySequence> sequences) : sequences_(std::move(sequences)) {}
+
+void KeyDecoder::feed(std::uint8_t byte) {
+  pending_ += static_cast<char>(byte);
+  expired_ = false;
+}
+
+void KeyDecoder::clear() {
+  pending_.clear();
+  expired_ = false;
+}
+
+std::optional<Key> KeyDecoder::next() {
+  while (!pending_.empty()) {
+    const Step step = decodeFront();
+    if (step.outcome == Outcome::NeedMore) return std::nullopt;
+    pending_.erase(0, step.length);
+    if (step.outcome == Outcome::Complete) return step.key;
+  }
+  return std::nullopt;
+}
+
+KeyDecoder::Step KeyDecoder::decodeFront() const {
+  const auto byte = static_cast<std::uint8_t>(pending_[0]);
+  if (byte == kEsc) return decodeEscape();
+  if (byte >= 0x80) return decodeUtf8();
+  if (auto key = asciiKey(byte)) return {Outcome::Complete, 1, *key};
+  return {Outcome::Drop, 1};
+}
+
+KeyDecoder::Step KeyDecoder::decodeEscape() const {
+  const Step bareEsc{Outcome::Complete, 1, keys::Esc};
+  if (pending_.size() == 1) return expired_ ? bareEsc : Step{Outcome::NeedMore};
+
+  const KeySequence* match = nullptr;
+  bool longerPossible = false;
+  for (const KeySequence& sequence : sequences_) {
+    if (pending_.starts_with(sequence.bytes)) {
+      if (match == nullptr || sequence.bytes.size() > match->bytes.size()) match = &sequence;
+    } else if (sequence.bytes.starts_with(pending_)) {
+      longerPossible = true;
+    }
+  }
+  if (longerPossible && !expired_) return {Outcome::NeedMore};
+  if (match != nullptr) return {Outcome::Complete, match->bytes.size(), match->key};
+
+  // A sequence of a key we do not use (Ctrl+arrow, F11, ...) is dropped
+  // whole, so that its tail does not arrive as typed characters.
+  const char introducer = pending_[1];
+  if (introducer == 'O') {
+    if (pending_.size() >= 3) return {Outcome::Drop, 3};
+    return expired_ ? bareEsc : Step{Outcome::NeedMore};
+  }
+  if (introducer == '[') {
+    // Parameter and intermediate bytes, then one final byte.
+    for (std::size_t i = 2; i < pending_.size(); ++i) {
+      const auto c = static_cast<std::uint8_t>(pending_[i]);
+      if (c >= 0x40 && c <= 0x7E) return {Outcome::Drop, i + 1};
+      if (c < 0x20 || c > 0x3F) return bareEsc;  // not a sequence after all
+    }
+    return expired_ ? bareEsc : Step{Outcome::NeedMore};
+  }
+  // ESC followed by anything else (Alt+key on most terminals): the Esc key,
+  // then the other key on its own.
+  return bareEsc;
+}
+
+KeyDecoder::Step KeyDecoder::decodeUtf8() const {
+  const auto lead = static_cast<std::uint8_t>(pending_[0]);
+  const std::size_t length = utf8Length(lead);
+  if (length == 0) return {Outcome::Drop, 1};
+  const std::size_t available = std::min(length, pending_.size());
+  for (std::size_t i = 1; i < available; ++i) {
+    if (!isContinuation(static_cast<std::uint8_t>(pending_[i]))) return {Outcome::Drop, i};
+  }
+  if (available < length) return expired_ ? Step{Outcome::Drop, available} : Step{Outcome::NeedMore};
+
+  char32_t character = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) character = (character << 6) | (pending_[i] & 0x3F);
+  constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
+  const bool valid = character >= kSmallest[length] && (character < 0xD800 || character > 0xDFFF) &&
+                     character <= 0x10FFFF;
+  if (valid) {
+    if (auto code = unicodeToCp437(character)) return {Outcome::Complete, length, Key::character(*code)};
+  }
+  return {Outcome::Drop, length};
+}
+
+}  // namespace tx::host
