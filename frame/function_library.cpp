@@ -39,14 +39,15 @@ std::string dateText(float storedDate) {
   // of such a number is a blank and its digits; larger values are held to
   // seven digits, the most that form writes without an exponent.
   const auto whole = static_cast<std::int32_t>(std::min(storedDate, 9999999.0f));
-  const std::string s = " " + std::to_string(whole);
+  std::string s(1, kBlank);
+  s += std::to_string(whole);
   std::string text;
   if (std::floor(storedDate / 10000.0f) > 9.0f) {
-    text = std::string(mid(s, 2, 2)) + "/" + std::string(mid(s, 4, 2)) + "/";
+    text.append(mid(s, 2, 2)).append("/").append(mid(s, 4, 2)).append("/");
   } else {
-    text = "0" + std::string(mid(s, 2, 1)) + "/" + std::string(mid(s, 3, 2)) + "/";
+    text.append("0").append(mid(s, 2, 1)).append("/").append(mid(s, 3, 2)).append("/");
   }
-  text += s.substr(s.size() - 2);
+  text.append(s, s.size() - 2, 2);
   text.resize(8, kBlank);  // the 8-character field it is written into
   return text;
 }

@@ -28,8 +28,10 @@ class ConsoleBackend {
   // A tone of the given frequency (Hz) and duration (timer ticks of 1/18.2 s).
   virtual void tone(int frequency, double ticks) = 0;
 
-  // The module ends (or hands over to another program): show the last screen
-  // and give the terminal back. Called once.
+  // The module ends or hands over to another program: the scripted back end
+  // logs the last screen, the terminal is given back. Called again if the
+  // hand-over fails and the module goes on (the terminal is then taken anew
+  // by the next screen update).
   virtual void finish(Screen& screen) = 0;
 };
 

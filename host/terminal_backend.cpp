@@ -33,6 +33,7 @@ class TerminalBackend final : public ConsoleBackend {
         input_(STDIN_FILENO, session_.keySequences(), resizes_) {}
 
   Key readInputKey(Screen& screen) override {
+    resumeIfSuspended();
     for (;;) {
       painter_.show(screen);
       if (std::optional<Key> key = input_.take()) return *key;
@@ -41,6 +42,7 @@ class TerminalBackend final : public ConsoleBackend {
   }
 
   std::optional<Key> pollWorkKey(Screen& screen) override {
+    resumeIfSuspended();
     if (std::optional<Key> key = input_.take()) return key;
     const Clock::time_point now = Clock::now();
     if (now < nextWorkCheck_) return std::nullopt;
@@ -60,9 +62,20 @@ class TerminalBackend final : public ConsoleBackend {
     if (ticks > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ticks / kTicksPerSecond));
   }
 
-  void finish(Screen& /*screen*/) override { session_.close(); }
+  // The terminal goes back to the shell (or to the menu program about to
+  // replace this one); should the module go on, the next update takes it again.
+  void finish(Screen& /*screen*/) override {
+    session_.suspend();
+    suspended_ = true;
+  }
 
  private:
+  void resumeIfSuspended() {
+    if (!suspended_) return;
+    suspended_ = false;
+    painter_.invalidate();  // the next refresh redraws everything and restores the modes
+  }
+
   void followResize() {
     session_.followResize();
     painter_.invalidate();
@@ -74,6 +87,7 @@ class TerminalBackend final : public ConsoleBackend {
   TerminalPainter painter_;
   TerminalInput input_;
   Clock::time_point nextWorkCheck_{};
+  bool suspended_ = false;
 };
 
 }  // namespace

@@ -99,6 +99,12 @@ void TerminalSession::close() {
   }
 }
 
+void TerminalSession::suspend() {
+  if (screen_ == nullptr) return;
+  if (cursorShaped_) sendCursorShape(kDefaultShape);
+  endwin();
+}
+
 void TerminalSession::followResize() {
   if (const std::optional<WindowSize> size = windowSize()) resizeterm(size->rows, size->columns);
 }

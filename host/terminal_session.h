@@ -26,6 +26,9 @@ class TerminalSession {
   // Gives the terminal back (cursor shape, modes, screen contents where the
   // terminal keeps them). Later calls do nothing.
   void close();
+  // Gives the terminal back for a while (another program may use it); the
+  // next screen update takes it again.
+  void suspend();
 
   // Takes the terminal's new size after a resize.
   void followResize();

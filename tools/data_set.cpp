@@ -70,13 +70,18 @@ long wholeNumber(std::string_view text) {
   return value;
 }
 
-// Splits a description line into words; a double-quoted part keeps its blanks.
+// Splits a description line into words; a double-quoted part keeps its
+// blanks and may hold \" for a quote.
 std::vector<std::string> words(std::string_view line) {
   std::vector<std::string> result;
   std::string word;
   bool quoted = false, any = false;
-  for (char c : line) {
-    if (c == '"') {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '\\' && i + 1 < line.size() && line[i + 1] == '"') {
+      word += '"';  // \" is a quote inside a quoted value
+      ++i;
+    } else if (c == '"') {
       quoted = !quoted;
       any = true;
     } else if (!quoted && (c == ' ' || c == '\t')) {

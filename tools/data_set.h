@@ -13,7 +13,7 @@
 // Field names are those of records::assetFieldNames() and
 // companyFieldNames(); "lowest" and "highest" stand for the asset-number
 // fields of the company. Values: text and digit fields take the text as
-// written (blank-padded, \xNN for any byte), singles and doubles a decimal
+// written (blank-padded, \xNN for any byte, \" for a quote inside quotes), singles and doubles a decimal
 // number, integers a whole number; "hex:..." gives the bytes themselves.
 // A described asset starts with every text field blank and every number 0
 // and gets its asset number (both copies) unless set.
