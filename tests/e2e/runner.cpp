@@ -54,7 +54,8 @@ void put(std::string& block, const BlockField& field, const std::string& value) 
   block.replace(field.position - 1, field.length, text);
 }
 
-std::string parameterBlock(const Case& c) {
+// The parameter block of the case; nullopt when the case gives none at all.
+std::optional<std::string> parameterBlock(const Case& c) {
   std::string block(200, ' ');
   for (const auto& field : kBlockFields) put(block, field, field.byDefault);
   for (const Section& s : c.sections) {
@@ -62,7 +63,8 @@ std::string parameterBlock(const Case& c) {
     for (const std::string& line : s.lines) {
       for (const std::string& word : splitWords(line)) {
         std::size_t eq = word.find('=');
-        if (eq == std::string::npos) throw Failure("params: expected name=value, got '" + word + "'");
+        if (word == "absent") return std::nullopt;
+        if (eq == std::string::npos) throw Failure("params: expected name=value or absent, got '" + word + "'");
         std::string name = word.substr(0, eq), value = word.substr(eq + 1);
         if (name == "raw") block = value;
         else if (name == "length") block.resize(std::stoul(value), ' ');
@@ -183,6 +185,9 @@ Workspace setUp(const Case& c, const fs::path& root) {
       writeBytes(ws.hostPath(s.args[0]), joinLines(trimmedLines(s), raw));
     }
   }
+  for (const Section& s : c.sections)
+    if (s.kind == "remove")
+      for (const auto& name : s.args) fs::remove(ws.hostPath(name));
   if (menu && ws.drives.contains(ws.current)) writeBytes(ws.drives[ws.current] / "TXMENU.EXE", "MZ");
   std::string keys;
   for (const Section& s : c.sections)
@@ -213,7 +218,7 @@ Workspace setUp(const Case& c, const fs::path& root) {
 
 // ---- Running the program -------------------------------------------------
 
-int runProgram(const fs::path& program, const std::string& block, const Workspace& ws) {
+int runProgram(const fs::path& program, const std::optional<std::string>& block, const Workspace& ws) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string entry = *e;
@@ -224,8 +229,8 @@ int runProgram(const fs::path& program, const std::string& block, const Workspac
   std::vector<char*> envp;
   for (auto& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::string programPath = program.string(), blockCopy = block;
-  char* argv[] = {programPath.data(), blockCopy.data(), nullptr};
+  std::string programPath = program.string(), blockCopy = block.value_or("");
+  char* argv[] = {programPath.data(), block ? blockCopy.data() : nullptr, nullptr};
 
   pid_t child = fork();
   if (child == 0) {
