@@ -1,0 +1,110 @@
+#include "activity/activity_startup.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "activity/activity_recovery.h"
+#include "activity/framed_screen.h"
+#include "frame/dos_services.h"
+#include "frame/screens.h"
+#include "frame/startup.h"
+#include "host/files.h"
+
+namespace tx::activity {
+
+namespace {
+
+// Thrown by the data-disk prompt after ENTER.
+struct RepeatDataChecks {};
+
+constexpr std::string_view kCompanyFile = "COMPANY1.LDG";
+constexpr std::array<std::string_view, 3> kDataFiles = {kCompanyFile, "MASTER1.LDG", "MASTER2.LDG"};
+
+// Opened for sequential input and closed again: unlike a random-access
+// open, this leaves nothing behind when a file is missing.
+void CheckDataFiles(Module& module) {
+  for (std::string_view name : kDataFiles)
+    module.run(Step::CheckDataFile, [&] { host::testForInput(module.drives(), module.dataFile(name)); });
+}
+
+// The directory step and the checks, until every data file is there.
+void SelectDataFiles(Module& module) {
+  for (;;) {
+    try {
+      changeToDataSubdirectory(module);
+      CheckDataFiles(module);
+      return;
+    } catch (const RepeatDataChecks&) {
+    }
+  }
+}
+
+void KeepCompanySummary(ActivityModule& activity) {
+  namespace field = records::company;
+  const records::CompanyRecord& record = activity.module.company;
+  CompanySummary& company = activity.company;
+  company.companyName = record.text(field::name);
+  company.highestAssetNumber = record.text(field::highestAssetNumber);
+  company.lowestAssetNumber = record.text(field::lowestAssetNumber);
+  company.assetRecordCount =
+      static_cast<long>(record.number(field::highestAssetNumber) - record.number(field::lowestAssetNumber) + 1);
+  company.yearEndMonth = static_cast<int>(record.number(field::yearEndMonth));
+}
+
+// Reads record 1 of the company file. An empty file (it holds no company)
+// is closed and removed again: false.
+bool ReadCompanyFile(ActivityModule& activity) {
+  Module& module = activity.module;
+  std::optional<host::RandomFile>& file = module.channels.company;
+  module.run(Step::OpenCompany,
+             [&] { file.emplace(module.drives(), module.dataFile(kCompanyFile), records::kCompanyLength); });
+  if (file->length() == 0) {
+    file.reset();
+    module.run(Step::DeleteCompany, [&] { host::deleteFile(module.drives(), module.dataFile(kCompanyFile)); });
+    return false;
+  }
+  module.company = {};
+  module.run(Step::ReadCompany, [&] { file->read(1, module.company.bytes); });
+  KeepCompanySummary(activity);
+  return true;
+}
+
+}  // namespace
+
+void StartUp(ActivityModule& activity) {
+  Module& module = activity.module;
+  module.dosMajorVersion = dos::version(module.host());
+  module.currentDrive = dos::currentDrive(module.host());
+  module.installRecovery(std::make_unique<ActivityRecovery>(activity));
+  // No function key does anything during start-up; keys typed ahead stay
+  // and answer the prompts.
+  for (int n = 1; n <= 10; ++n) module.console().disarm(host::keys::function(n));
+  // An empty company file is removed; the checks then find it missing.
+  do {
+    SelectDataFiles(module);
+  } while (!ReadCompanyFile(activity));
+  ShowFramedScreen(activity);
+}
+
+void DataDiskPrompt(ActivityModule& activity) {
+  Module& module = activity.module;
+  MessageBoard& board = activity.board;
+  attentionTone(module);
+  module.channels.closeAll();
+  board.ClearWorkArea();
+  board.messageTable.set(1, "120 - PLEASE LOAD THE TALLIX VERSION 4.01 DATA DISK", 12);
+  board.messageTable.set(2, "Press ENTER to Continue - ESC to Exit", 14);
+  board.messageCount = 2;
+  board.CentreMessages();
+  board.messageAttribute = board.VisibleHighlight();
+  board.ShowMessages();
+  for (;;) {
+    const host::Key key = waitForKey(module);
+    if (key == host::keys::Enter) throw RepeatDataChecks{};
+    if (key == host::keys::Esc) throw LeaveForMenu{};
+    attentionTone(module);
+  }
+}
+
+}  // namespace tx::activity

@@ -1,0 +1,93 @@
+#pragma once
+// The activity module's screen message board: a table of message lines,
+// each with its own row and column, written in one attribute straight into
+// the screen cells. Titles, prompts, progress and error texts, clearing the
+// work areas and the frame itself all go through it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/console.h"
+
+namespace tx::activity {
+
+struct MessageEntry {
+  std::string text;  // code page 437 bytes
+  int row = 0;       // 1-based
+  int column = 0;    // 1-based
+};
+
+// Entries 1 to 25; they keep their values until overwritten.
+class MessageTable {
+ public:
+  static constexpr int kEntries = 25;
+
+  MessageEntry& entry(int k) { return entries_.at(static_cast<std::size_t>(k - 1)); }
+  const MessageEntry& entry(int k) const { return entries_.at(static_cast<std::size_t>(k - 1)); }
+  void set(int k, std::string text, int row, int column = 1) { entry(k) = {std::move(text), row, column}; }
+
+ private:
+  std::array<MessageEntry, kEntries> entries_{};
+};
+
+// Clears a row inside the frame, from column 3 to column 77.
+inline const std::string kBlankLine(75, ' ');
+
+// A text-mode attribute from a colour number of the parameter block:
+// background in bits 4-6 (bit 7 for backgrounds of 8 and more), the colour's
+// low four bits as foreground, and its bit 4 as the blink bit.
+std::uint8_t BoardAttribute(int colour, int background);
+
+// Writes the characters of `text`, each with `attribute`, into the screen
+// cells from (row, column) on. Text longer than the rest of the row goes on
+// at the start of the next one; the cursor is neither used nor moved.
+void PutScreenText(host::Console& console, std::string_view text, int row, int column, std::uint8_t attribute);
+
+class MessageBoard {
+ public:
+  explicit MessageBoard(host::Console& console) : console_(console) {}
+
+  MessageTable messageTable;
+  int messageCount = 0;               // entries, from entry 1, the next show writes
+  std::uint8_t messageAttribute = 0;  // the attribute of the next show
+
+  // Zero until the framed screen is first set up (after the company record
+  // has been read).
+  std::uint8_t normalAttribute = 0;
+  std::uint8_t highlightAttribute = 0;
+  std::uint8_t blinkingHighlightAttribute = 0;
+
+  // The three attributes from the colours of the parameter block.
+  void SetAttributes(int normalForeground, int highlight, int background);
+
+  // The highlight attribute, or bright white on black while the attributes
+  // are not yet set up: prompts and errors before the framed screen stay
+  // readable.
+  std::uint8_t VisibleHighlight() const { return highlightAttribute != 0 ? highlightAttribute : kBrightWhite; }
+  // The normal attribute, or light grey on black while not yet set up.
+  std::uint8_t VisibleNormal() const { return normalAttribute != 0 ? normalAttribute : kLightGrey; }
+
+  // Entries 1 to messageCount in messageAttribute; then the attribute is
+  // back to normal.
+  void ShowMessages();
+  // Centres entries 1 to messageCount on the 78 columns of the frame.
+  void CentreMessages();
+  // Blanks rows 11-21 (entries 1-11); messageCount stays 11.
+  void ClearWorkArea();
+  // Blanks rows 2-8 (entries 1-7) and shows n entries: with n = 8 the frame
+  // line of row 8 still held in entry 8 is drawn again.
+  void ClearUpperArea(int n);
+
+ private:
+  static constexpr std::uint8_t kBrightWhite = 15;
+  static constexpr std::uint8_t kLightGrey = 7;
+
+  host::Console& console_;
+};
+
+// The column that centres a text of `length` characters: (78 - length) / 2,
+// an exact half rounded away from zero (13 characters: 32.5 gives 33).
+int CentredColumn(std::size_t length);
+
+}  // namespace tx::activity

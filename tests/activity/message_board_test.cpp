@@ -1,0 +1,182 @@
+#include "activity/message_board.h"
+
+#include <gtest/gtest.h>
+
+#include "host/script_backend.h"
+
+namespace tx::activity {
+namespace {
+
+host::Console ScriptedConsole() {
+  return host::Console(std::make_unique<host::ScriptBackend>(host::parseKeyScript(""), std::nullopt));
+}
+
+std::string CellText(const host::Screen& screen, int row, int column, int length) {
+  std::string text;
+  for (int c = column; c < column + length; ++c) text += static_cast<char>(screen.at(row, c).ch);
+  return text;
+}
+
+// Every cell of the range has `attribute`.
+bool AllAttribute(const host::Screen& screen, int row, int column, int length, std::uint8_t attribute) {
+  for (int c = column; c < column + length; ++c)
+    if (screen.at(row, c).attribute != attribute) return false;
+  return true;
+}
+
+struct AttributeCase {
+  int normal, highlight, background;
+  std::uint8_t normalAttribute, highlightAttribute, blinkingHighlightAttribute;
+};
+
+TEST(MessageBoard, AttributesFollowTheColourNumbersOfTheParameterBlock) {
+  const AttributeCase cases[] = {
+      // background x 16 + (colour AND 15), + 128 when the colour carries 16
+      {7, 15, 1, 16 + 7, 16 + 15, 16 + 15 + 128},
+      // highlight 14: its blinking form is 30, which has bit 4 set
+      {7, 14, 1, 16 + 7, 16 + 14, 16 + 14 + 128},
+      // highlight 30 already blinks; 30 + 16 = 46 has bit 4 clear, so no blink bit
+      {7, 30, 2, 32 + 7, 32 + 14 + 128, 32 + 14},
+      // a blinking normal colour, black background
+      {23, 14, 0, 7 + 128, 14, 14 + 128},
+  };
+  auto console = ScriptedConsole();
+  for (const AttributeCase& c : cases) {
+    MessageBoard board(console);
+    board.SetAttributes(c.normal, c.highlight, c.background);
+    EXPECT_EQ(board.normalAttribute, c.normalAttribute) << c.normal << "/" << c.background;
+    EXPECT_EQ(board.highlightAttribute, c.highlightAttribute) << c.highlight << "/" << c.background;
+    EXPECT_EQ(board.blinkingHighlightAttribute, c.blinkingHighlightAttribute) << c.highlight << "/" << c.background;
+  }
+}
+
+TEST(MessageBoard, UntilTheAttributesAreSetUpPromptsUseBrightWhiteAndNormalTextLightGrey) {
+  auto console = ScriptedConsole();
+  MessageBoard board(console);
+  EXPECT_EQ(board.highlightAttribute, 0);
+  EXPECT_EQ(board.VisibleHighlight(), 15);
+  EXPECT_EQ(board.VisibleNormal(), 7);
+  board.SetAttributes(7, 14, 1);
+  EXPECT_EQ(board.VisibleHighlight(), 0x1E);
+  EXPECT_EQ(board.VisibleNormal(), 0x17);
+}
+
+TEST(MessageBoard, PutScreenTextGoesOnOnTheNextRowAndLeavesTheCursor) {
+  auto console = ScriptedConsole();
+  console.locate(5, 5);
+  PutScreenText(console, "abcd", 1, 79, 0x4E);
+  const host::Screen& screen = console.screen();
+  EXPECT_EQ(CellText(screen, 1, 79, 2), "ab");
+  EXPECT_EQ(CellText(screen, 2, 1, 2), "cd");
+  EXPECT_TRUE(AllAttribute(screen, 1, 79, 2, 0x4E));
+  EXPECT_TRUE(AllAttribute(screen, 2, 1, 2, 0x4E));
+  EXPECT_EQ(screen.at(2, 3).ch, ' ');
+  EXPECT_EQ(screen.cursor().row, 5);
+  EXPECT_EQ(screen.cursor().column, 5);
+}
+
+TEST(MessageBoard, PutScreenTextOfAnEmptyTextWritesNothing) {
+  auto console = ScriptedConsole();
+  const std::uint64_t before = console.screen().generation();
+  PutScreenText(console, "", 3, 3, 0x1F);
+  EXPECT_EQ(console.screen().generation(), before);
+}
+
+TEST(MessageBoard, ShowMessagesWritesTheCountedEntriesThenGoesBackToTheNormalAttribute) {
+  auto console = ScriptedConsole();
+  MessageBoard board(console);
+  board.SetAttributes(7, 14, 1);
+  board.messageTable.set(1, "FIRST", 4, 10);
+  board.messageTable.set(2, "SECOND", 6, 12);
+  board.messageTable.set(3, "THIRD", 8, 14);
+  board.messageCount = 2;
+  board.messageAttribute = board.highlightAttribute;
+  board.ShowMessages();
+  const host::Screen& screen = console.screen();
+  EXPECT_EQ(CellText(screen, 4, 10, 5), "FIRST");
+  EXPECT_EQ(CellText(screen, 6, 12, 6), "SECOND");
+  EXPECT_EQ(CellText(screen, 8, 14, 5), "     ");
+  EXPECT_TRUE(AllAttribute(screen, 4, 10, 5, 0x1E));
+  EXPECT_EQ(board.messageAttribute, board.normalAttribute);
+
+  // Shown again without a new attribute: in the normal one.
+  board.ShowMessages();
+  EXPECT_TRUE(AllAttribute(screen, 4, 10, 5, 0x17));
+  EXPECT_TRUE(AllAttribute(screen, 6, 12, 6, 0x17));
+}
+
+TEST(MessageBoard, CentringExamples) {
+  const std::pair<std::size_t, int> cases[] = {{22, 28}, {44, 17}, {48, 15}, {16, 31}, {46, 16}, {34, 22}};
+  for (auto [length, column] : cases) EXPECT_EQ(CentredColumn(length), column) << length;
+}
+
+TEST(MessageBoard, CentringTakesAnExactHalfAwayFromZero) {
+  EXPECT_EQ(CentredColumn(13), 33);  // 32.5
+  EXPECT_EQ(CentredColumn(15), 32);  // 31.5
+  EXPECT_EQ(CentredColumn(61), 9);   // 8.5
+  EXPECT_EQ(CentredColumn(79), -1);  // -0.5: a text wider than the frame
+}
+
+TEST(MessageBoard, CentreMessagesSetsTheColumnsOfTheCountedEntriesOnly) {
+  auto console = ScriptedConsole();
+  MessageBoard board(console);
+  board.messageTable.set(1, std::string(22, 'x'), 12, 1);
+  board.messageTable.set(2, std::string(13, 'y'), 14, 1);
+  board.messageTable.set(3, std::string(44, 'z'), 16, 1);
+  board.messageCount = 2;
+  board.CentreMessages();
+  EXPECT_EQ(board.messageTable.entry(1).column, 28);
+  EXPECT_EQ(board.messageTable.entry(2).column, 33);
+  EXPECT_EQ(board.messageTable.entry(3).column, 1);
+  EXPECT_EQ(board.messageTable.entry(1).row, 12);
+}
+
+TEST(MessageBoard, ClearWorkAreaBlanksRows11To21InsideTheFrameAndLeavesTheCountAt11) {
+  auto console = ScriptedConsole();
+  for (int row = 1; row <= 25; ++row) console.printAt(row, 1, std::string(80, '#'));
+  MessageBoard board(console);
+  board.SetAttributes(7, 14, 1);
+  board.messageAttribute = board.normalAttribute;
+  board.messageTable.set(12, "KEPT", 24, 1);
+  board.ClearWorkArea();
+  const host::Screen& screen = console.screen();
+  for (int row = 11; row <= 21; ++row) {
+    EXPECT_EQ(CellText(screen, row, 1, 2), "##") << row;
+    EXPECT_EQ(CellText(screen, row, 3, 75), std::string(75, ' ')) << row;
+    EXPECT_EQ(CellText(screen, row, 78, 3), "###") << row;
+  }
+  EXPECT_EQ(CellText(screen, 10, 3, 3), "###");
+  EXPECT_EQ(CellText(screen, 22, 3, 3), "###");
+  EXPECT_EQ(board.messageCount, 11);
+  EXPECT_EQ(board.messageTable.entry(11).row, 21);
+  EXPECT_EQ(board.messageTable.entry(12).text, "KEPT");
+
+  // A following show without a new count writes all eleven entries again.
+  console.printAt(21, 3, "again");
+  board.messageTable.set(1, "TOP", 11, 3);
+  board.ShowMessages();
+  EXPECT_EQ(CellText(screen, 21, 3, 5), "     ");
+  EXPECT_EQ(CellText(screen, 11, 3, 4), "TOP ");
+}
+
+TEST(MessageBoard, ClearUpperAreaBlanksRows2To8AndShowsTheGivenCount) {
+  auto console = ScriptedConsole();
+  for (int row = 1; row <= 25; ++row) console.printAt(row, 1, std::string(80, '#'));
+  MessageBoard board(console);
+  board.messageTable.set(8, "EIGHT", 8, 30);
+  board.ClearUpperArea(8);
+  const host::Screen& screen = console.screen();
+  for (int row = 2; row <= 8; ++row) EXPECT_EQ(CellText(screen, row, 3, 27), std::string(27, ' ')) << row;
+  EXPECT_EQ(CellText(screen, 8, 30, 5), "EIGHT");
+  EXPECT_EQ(CellText(screen, 1, 3, 3), "###");
+  EXPECT_EQ(CellText(screen, 9, 3, 3), "###");
+  EXPECT_EQ(board.messageCount, 8);
+
+  board.messageTable.set(8, "eight", 8, 30);
+  board.ClearUpperArea(7);
+  EXPECT_EQ(board.messageCount, 7);
+  EXPECT_EQ(CellText(screen, 8, 30, 5), "     ");
+}
+
+}  // namespace
+}  // namespace tx::activity
