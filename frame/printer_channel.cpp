@@ -1,0 +1,81 @@
+#include "frame/printer_channel.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "frame/number_forms.h"
+#include "host/error_codes.h"
+
+namespace tx {
+
+PrinterChannel::PrinterChannel(Module& module) : module_(module) {
+  module_.run(Step::OpenPrinter, [&] {
+    module_.channels.printer =
+        std::make_unique<host::PrinterSink>(module_.host().settings().printer, module_.params().printerDevice);
+  });
+}
+
+void PrinterChannel::moveTo(int column) {
+  if (column < 1 || column > kWidth) throw std::invalid_argument("printer column " + std::to_string(column));
+  if (position() > column) writeLine();
+  text(std::string(static_cast<std::size_t>(column - position()), ' '));
+}
+
+void PrinterChannel::text(std::string_view piece) {
+  constexpr auto width = static_cast<std::size_t>(kWidth);
+  endedAtWidth_ = false;
+  while (!piece.empty()) {
+    const std::string_view part = piece.substr(0, width - line_.size());
+    line_ += part;
+    piece.remove_prefix(part.size());
+    if (line_.size() == width) {
+      writeLine();
+      endedAtWidth_ = piece.empty();
+    }
+  }
+}
+
+void PrinterChannel::amount(long double value) { text(formatUsing(module_.amountMask, value)); }
+
+void PrinterChannel::masked(std::string_view mask, long double value) { text(formatUsing(mask, value)); }
+
+void PrinterChannel::masked(std::string_view mask, std::span<const long double> values) {
+  text(formatUsing(mask, values));
+}
+
+void PrinterChannel::number(std::int16_t value) { text(printedNumber(value, Precision::Single)); }
+
+void PrinterChannel::endLine() {
+  if (endedAtWidth_) {
+    endedAtWidth_ = false;
+    return;
+  }
+  writeLine();
+}
+
+void PrinterChannel::controlLine(std::string_view control) {
+  text(control);
+  endLine();
+}
+
+void PrinterChannel::pageStart() { controlLine(module_.params().pageStart); }
+
+void PrinterChannel::formFeedLine() { controlLine("\f"); }
+
+void PrinterChannel::writeLine() {
+  line_ += "\r\n";
+  std::size_t sent = 0;  // kept across retries of the step
+  module_.run(Step::Print, [&] {
+    // Writing to a channel that the return to the menu has closed.
+    if (!module_.channels.printer) throw host::IoError(host::code::BadFileName, "printer channel closed");
+    // The sink cannot tell how much of a write went out before it failed,
+    // so the line goes out a byte at a time: a retry resumes at the first
+    // byte that did not, and nothing reaches the paper twice.
+    for (; sent < line_.size(); ++sent) module_.channels.printer->write(std::string_view(line_).substr(sent, 1));
+  });
+  line_.clear();
+  module_.console().checkpoint();
+}
+
+}  // namespace tx

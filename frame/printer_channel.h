@@ -1,0 +1,63 @@
+#pragma once
+// The printer channel: the printer sink of the module opened as a text
+// stream of 132 columns, and the rules by which the reports place pieces on
+// its lines (columns, texts, masked amounts, whole numbers, line ends,
+// control lines). The current line is kept here until it ends; then it goes
+// out in one Print step, which a retry resumes where the failure stopped
+// it, so nothing reaches the paper twice. Between two printed lines the
+// keyboard is checked: that is where F1 and F10 take effect while printing.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "frame/module.h"
+
+namespace tx {
+
+class PrinterChannel {
+ public:
+  static constexpr int kWidth = 132;
+
+  // Opens the printer sink (step OpenPrinter) into module.channels.printer.
+  explicit PrinterChannel(Module& module);
+
+  // The 1-based column of the next character on the current line.
+  int position() const { return static_cast<int>(line_.size()) + 1; }
+
+  // Blanks up to column n (1 to 132); when the line is already past n, it
+  // is ended first and the blanks go on the next line.
+  void moveTo(int column);
+  // Written as it stands from the print position. Each time the line fills
+  // column 132 it ends, and the rest of the piece goes on the next line.
+  void text(std::string_view piece);
+  // Through the module's amount mask: 16 columns, or more after a "%".
+  void amount(long double value);
+  // Through any mask of formatUsing, one value per numeric field.
+  void masked(std::string_view mask, long double value);
+  void masked(std::string_view mask, std::span<const long double> values);
+  // Without a mask (page numbers): a blank (a minus sign when negative), the
+  // digits and a blank.
+  void number(std::int16_t value);
+  // Ends the current line (CR LF). A line that reached column 132 has
+  // already ended by itself; a line end asked for directly after that ends
+  // this same line, so it adds no empty line. A second one does.
+  void endLine();
+  // A text that stands as a line of its own: written at the end of an open
+  // line, which is then ended; on a fresh line, a line by itself.
+  void controlLine(std::string_view control);
+  // The page-start control string of the parameter block as a control line.
+  void pageStart();
+  // Byte 12 as a control line.
+  void formFeedLine();
+
+ private:
+  // Sends the current line and its CR LF, then checks the keyboard.
+  void writeLine();
+
+  Module& module_;
+  std::string line_;           // the current line, not yet sent
+  bool endedAtWidth_ = false;  // the last line ended at column 132 and nothing came since
+};
+
+}  // namespace tx

@@ -1,0 +1,274 @@
+#include "frame/printer_channel.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <vector>
+
+#include "host/error_codes.h"
+#include "host/script_backend.h"
+#include "tests/support/temp_dir.h"
+
+namespace tx {
+namespace {
+
+// A form module on a scripted host whose printer is a file of the scratch
+// directory. The page-start control string is "<P>".
+struct PrintingModule {
+  explicit PrintingModule(std::string_view keys = "", std::string failpoints = "")
+      : host(settings(dir, std::move(failpoints)),
+             std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt)),
+        module(host, ModuleKind::Form4562, ParameterBlock::parse(std::string(6, ' ') + "<P>")) {
+    module.amountMask = "$$###,###,###.##";
+  }
+
+  static host::HostSettings settings(const test::TempDir& dir, std::string failpoints) {
+    host::HostSettings s;
+    s.driveRoots = {{'C', dir.path()}};
+    s.printer = (dir / "printer.out").string();
+    s.failpoints = std::move(failpoints);
+    return s;
+  }
+  std::string printed() const { return test::readFile(dir / "printer.out"); }
+
+  test::TempDir dir;
+  host::Host host;
+  Module module;
+};
+
+std::string line(std::string_view text) { return std::string(text) + "\r\n"; }
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+struct PlacementCase {
+  const char* name;
+  std::function<void(PrinterChannel&)> pieces;
+  std::string bytes;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+
+class PrinterPlacementTest : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(PrinterPlacementTest, PrintsTheExpectedBytes) {
+  PrintingModule fixture;
+  PrinterChannel channel(fixture.module);
+  GetParam().pieces(channel);
+  EXPECT_EQ(fixture.printed(), GetParam().bytes);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rules, PrinterPlacementTest, testing::Values(
+    PlacementCase{"ForwardMovesWriteBlanksUpToTheColumn",
+        [](PrinterChannel& p) { p.moveTo(5); p.text("AB"); p.moveTo(10); p.text("C"); p.endLine(); },
+        line("    AB   C")},
+    PlacementCase{"AMoveToThePrintPositionWritesNothing",
+        [](PrinterChannel& p) { p.text("ABCD"); p.moveTo(5); p.text("E"); p.moveTo(1); p.text("F"); p.endLine(); },
+        line("ABCDE") + line("F")},
+    PlacementCase{"AMoveBehindThePrintPositionEndsTheLineFirst",
+        [](PrinterChannel& p) { p.moveTo(20); p.text("X"); p.moveTo(3); p.text("Y"); p.endLine(); },
+        line(blanks(19) + "X") + line("  Y")},
+    PlacementCase{"TextIsWrittenUnchanged",
+        [](PrinterChannel& p) { p.text("  a\xC9  "); p.text(""); p.text("b"); p.endLine(); },
+        line("  a\xC9  b")},
+    PlacementCase{"AnEmptyLine",
+        [](PrinterChannel& p) { p.endLine(); p.text("x"); p.endLine(); },
+        line("") + line("x")},
+    PlacementCase{"AFullWidthLineFollowedByItsLineEndAndAnEmptyLine",
+        [](PrinterChannel& p) { p.text(std::string(132, '=')); p.endLine(); p.endLine(); p.text("GRAND"); p.endLine(); },
+        line(std::string(132, '=')) + line("") + line("GRAND")},
+    PlacementCase{"APieceEndingInColumn132EndsTheLineAndTheNextPieceStartsAnother",
+        [](PrinterChannel& p) { p.moveTo(117); p.amount(5); p.text("Z"); p.endLine(); },
+        line(blanks(116) + "           $5.00") + line("Z")},
+    PlacementCase{"AMoveAfterAFullLineStartsOnTheNewLine",
+        [](PrinterChannel& p) { p.text(std::string(132, '-')); p.moveTo(3); p.text("k"); p.endLine(); },
+        line(std::string(132, '-')) + line("  k")},
+    PlacementCase{"APieceReachingBeyondColumn132GoesOnOnTheNextLine",
+        [](PrinterChannel& p) { p.text(std::string(130, 'a')); p.text("bcde"); p.endLine(); },
+        line(std::string(130, 'a') + "bc") + line("de")},
+    PlacementCase{"PageStartAtTheEndOfAnOpenLine",
+        [](PrinterChannel& p) { p.text("END"); p.pageStart(); p.text("top"); p.endLine(); },
+        line("END<P>") + line("top")},
+    PlacementCase{"PageStartOnAFreshLine",
+        [](PrinterChannel& p) { p.text("A"); p.endLine(); p.pageStart(); },
+        line("A") + line("<P>")},
+    PlacementCase{"PageStartAfterAFullWidthLine",
+        [](PrinterChannel& p) { p.text(std::string(132, 'x')); p.pageStart(); },
+        line(std::string(132, 'x')) + line("<P>")},
+    PlacementCase{"PageStartThatReachesColumn132EndsItsLineOnce",
+        [](PrinterChannel& p) { p.text(std::string(129, 'x')); p.pageStart(); p.text("y"); p.endLine(); },
+        line(std::string(129, 'x') + "<P>") + line("y")},
+    PlacementCase{"FormFeedLines",
+        [](PrinterChannel& p) { p.text("T"); p.endLine(); p.formFeedLine(); p.text("U"); p.formFeedLine(); },
+        line("T") + line("\f") + line("U\f")},
+    PlacementCase{"PageNumbersWithoutAMask",
+        [](PrinterChannel& p) { p.moveTo(121); p.text("PAGE"); p.number(1); p.endLine();
+                                p.text("PAGE"); p.number(12); p.text("|"); p.number(-3); p.endLine(); },
+        line(blanks(120) + "PAGE 1 ") + line("PAGE 12 |-3 ")}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct MaskCase {
+  const char* name;
+  std::string mask;
+  bool asAmount;  // the mask is the module's amount mask and the value an amount
+  std::vector<long double> values;
+  std::string text;
+};
+
+void PrintTo(const MaskCase& c, std::ostream* out) { *out << c.name; }
+
+class PrinterMaskTest : public testing::TestWithParam<MaskCase> {};
+
+TEST_P(PrinterMaskTest, WritesTheFieldAtThePrintPosition) {
+  const MaskCase& c = GetParam();
+  PrintingModule fixture;
+  PrinterChannel channel(fixture.module);
+  channel.moveTo(10);
+  if (c.asAmount) {
+    fixture.module.amountMask = c.mask;
+    channel.amount(c.values[0]);
+  } else if (c.values.size() == 1) {
+    channel.masked(c.mask, c.values[0]);
+  } else {
+    channel.masked(c.mask, c.values);
+  }
+  EXPECT_EQ(channel.position(), 10 + static_cast<int>(c.text.size()));
+  channel.endLine();
+  EXPECT_EQ(fixture.printed(), line(blanks(9) + c.text));
+}
+
+constexpr const char* kCents = "$$###,###,###.##";
+constexpr const char* kWholeDollars = "$$##,###,###,###";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Masks, PrinterMaskTest, testing::Values(
+    MaskCase{"CentsAmount", kCents, true, {1234567.891}, "   $1,234,567.89"},
+    MaskCase{"WholeDollarAmount", kWholeDollars, true, {1234567.891}, "      $1,234,568"},
+    MaskCase{"NegativeCentsAmount", kCents, true, {-5}, "          -$5.00"},
+    MaskCase{"ZeroInCents", kCents, true, {0}, "           $0.00"},
+    MaskCase{"ZeroInWholeDollars", kWholeDollars, true, {0}, "              $0"},
+    MaskCase{"AmountTooLargeForTheField", kCents, true, {1e9}, "%$1,000,000,000.00"},
+    MaskCase{"TwoDigitsRounded", "##", false, {7.5}, " 8"},
+    MaskCase{"TwoDigitsFull", "##", false, {42}, "42"},
+    MaskCase{"TwoAmounts", "###,###,###.##     ###,###,###.##", false, {1234.5, 67.891},
+             "      1,234.50" + blanks(5) + "         67.89"},
+    MaskCase{"CountAndAmount", "Count: #####         ###,###,###.##", false, {3, 1500},
+             "Count:     3" + blanks(9) + "      1,500.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(PrinterChannelTest, AColumnOutsideTheLineIsRefused) {
+  PrintingModule fixture;
+  PrinterChannel channel(fixture.module);
+  EXPECT_THROW(channel.moveTo(0), std::invalid_argument);
+  EXPECT_THROW(channel.moveTo(133), std::invalid_argument);
+}
+
+// Answers every failure with a retry, remembering what it was asked.
+class RetryingRecovery : public Recovery {
+ public:
+  RetryingRecovery(std::vector<Failure>& seen, std::function<void()> beforeRetry = {})
+      : seen_(seen), beforeRetry_(std::move(beforeRetry)) {}
+  void handle(const Failure& failure) override {
+    seen_.push_back(failure);
+    if (beforeRetry_) beforeRetry_();
+  }
+
+ private:
+  std::vector<Failure>& seen_;
+  std::function<void()> beforeRetry_;
+};
+
+TEST(PrinterChannelTest, AFailedLineIsRetriedAndPrintedOnce) {
+  PrintingModule fixture("", "print=27*2@2");  // the second line fails twice
+  std::vector<Failure> seen;
+  fixture.module.installRecovery(std::make_unique<RetryingRecovery>(seen));
+  PrinterChannel channel(fixture.module);
+  for (const char* text : {"one", "two", "three"}) {
+    channel.text(text);
+    channel.endLine();
+  }
+  EXPECT_EQ(fixture.printed(), line("one") + line("two") + line("three"));
+  ASSERT_EQ(seen.size(), 2u);
+  for (const Failure& failure : seen) {
+    EXPECT_EQ(failure.code, host::code::OutOfPaper);
+    EXPECT_EQ(failure.step, Step::Print);
+  }
+}
+
+// The process may write no file beyond `bytes` bytes while this lives: the
+// host then fails a write part of the way through, as a full disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  void lift() { setrlimit(RLIMIT_FSIZE, &previous_); }
+
+ private:
+  rlimit previous_{};
+  void (*previousSignal_)(int) = SIG_DFL;
+};
+
+TEST(PrinterChannelTest, ALineThatFailsPartWayIsResumedWhereItStopped) {
+  PrintingModule fixture;
+  PrinterChannel channel(fixture.module);
+  channel.text("first");
+  channel.endLine();
+  std::vector<Failure> seen;
+  std::string onPaperAtFailure;
+  FileSizeLimit limit(10);  // room for "first\r\n" and three more bytes
+  fixture.module.installRecovery(std::make_unique<RetryingRecovery>(seen, [&] {
+    onPaperAtFailure = fixture.printed();
+    limit.lift();  // paper loaded
+  }));
+  channel.text("second");
+  channel.endLine();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].code, host::code::OutOfPaper);
+  EXPECT_EQ(onPaperAtFailure, line("first") + "sec");
+  EXPECT_EQ(fixture.printed(), line("first") + line("second"));
+}
+
+TEST(PrinterChannelTest, TheKeyboardIsCheckedBetweenTwoPrintedLinesOnly) {
+  PrintingModule fixture("@2:<F2>");
+  std::vector<std::string> printedAtKey;
+  fixture.module.console().arm(host::keys::function(2), [&] { printedAtKey.push_back(fixture.printed()); });
+  PrinterChannel channel(fixture.module);
+  channel.text("a");
+  channel.moveTo(40);
+  channel.amount(1);
+  channel.endLine();                      // check 1
+  channel.text(std::string(132, 'c'));    // check 2: the line ended at column 132
+  channel.endLine();
+  channel.text("d");
+  channel.endLine();
+  ASSERT_EQ(printedAtKey.size(), 1u);
+  EXPECT_EQ(printedAtKey[0], line("a" + blanks(38) + "           $1.00") + line(std::string(132, 'c')));
+}
+
+TEST(PrinterChannelTest, WritingAfterTheChannelWasClosedIsABadFileNumber) {
+  PrintingModule fixture;
+  PrinterChannel channel(fixture.module);
+  fixture.module.channels.closeAll();
+  channel.text("late");
+  try {
+    channel.endLine();
+    FAIL() << "the line was written";
+  } catch (const host::IoError& error) {
+    EXPECT_EQ(error.code(), host::code::BadFileName);
+  }
+}
+
+}  // namespace
+}  // namespace tx

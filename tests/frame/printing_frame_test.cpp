@@ -1,0 +1,163 @@
+#include "frame/printing_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "host/script_backend.h"
+#include "tests/support/temp_dir.h"
+
+namespace tx {
+namespace {
+
+constexpr const char* kSetup3 = "\033P ";             // position 11, 3 characters
+constexpr const char* kSetup10 = "\033E\033(s12H  ";  // position 163, 10 characters
+constexpr std::uint8_t kNormal = 0x17;                // colour 7 on 1
+constexpr std::uint8_t kHighlight = 0x1F;             // colour 15 on 1
+
+std::string parameterBlock(std::string_view setupFlag, std::string_view pitch) {
+  std::string block(200, ' ');
+  const auto put = [&](std::size_t position, std::string_view value) { block.replace(position - 1, value.size(), value); };
+  put(7, "<P>");
+  put(10, setupFlag);
+  put(11, kSetup3);
+  put(14, "07");
+  put(16, "01");
+  put(18, "15");
+  put(163, kSetup10);
+  put(183, "LPT1:");
+  put(188, pitch);
+  return block;
+}
+
+// A form module on a scripted host whose printer is a file of the scratch
+// directory. F2 is armed as a probe: pressed in a script, it records the
+// screen and the printer bytes of that moment.
+struct PrintingModule {
+  explicit PrintingModule(std::string_view keys, std::string_view setupFlag = "N", std::string_view pitch = "10")
+      : host(settings(dir), std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt)),
+        module(host, ModuleKind::Form4562, ParameterBlock::parse(parameterBlock(setupFlag, pitch))) {
+    module.console().arm(host::keys::function(2), [this] {
+      screens.push_back(module.console().screen());
+      printedAtProbe.push_back(printed());
+    });
+  }
+
+  static host::HostSettings settings(const test::TempDir& dir) {
+    host::HostSettings s;
+    s.driveRoots = {{'C', dir.path()}};
+    s.printer = (dir / "printer.out").string();
+    return s;
+  }
+  std::filesystem::path printerFile() const { return dir / "printer.out"; }
+  std::string printed() const { return std::filesystem::exists(printerFile()) ? test::readFile(printerFile()) : ""; }
+  const host::Screen& screen() { return module.console().screen(); }
+
+  void printLines(PrinterChannel& channel, std::initializer_list<const char*> lines) {
+    for (const char* text : lines) {
+      channel.text(text);
+      channel.endLine();
+    }
+  }
+
+  test::TempDir dir;
+  host::Host host;
+  Module module;
+  std::vector<host::Screen> screens;
+  std::vector<std::string> printedAtProbe;
+};
+
+std::string textAt(const host::Screen& screen, int row, int column, std::size_t length) {
+  std::string text;
+  for (int c = column; c < column + static_cast<int>(length); ++c) text += static_cast<char>(screen.at(row, c).ch);
+  return text;
+}
+
+// The text is there and every cell of it has the attribute.
+void expectText(const host::Screen& screen, int row, int column, std::string_view text, std::uint8_t attribute) {
+  EXPECT_EQ(textAt(screen, row, column, text.size()), text) << "row " << row << ", column " << column;
+  for (int c = column; c < column + static_cast<int>(text.size()); ++c)
+    EXPECT_EQ(screen.at(row, c).attribute, attribute) << "row " << row << ", column " << c;
+}
+
+std::string line(std::string_view text) { return std::string(text) + "\r\n"; }
+
+TEST(PrintingFrameTest, PreparationShowsTheFramedAlignmentPromptThenTheKeyLegend) {
+  PrintingModule fixture("<F2> a");
+  preparePrinting(fixture.module);
+
+  ASSERT_EQ(fixture.screens.size(), 1u);
+  const host::Screen& prompt = fixture.screens[0];
+  EXPECT_EQ(prompt.at(1, 2).ch, 0xC9);
+  EXPECT_EQ(prompt.at(12, 79).ch, 0xBA);
+  EXPECT_EQ(prompt.at(21, 79).ch, 0xBC);
+  expectText(prompt, 12, 12, "SET PAPER ALIGNMENT AND PRESS ANY KEY TO START PRINTING", kNormal);
+
+  const host::Screen& legend = fixture.screen();
+  expectText(legend, 12, 3, std::string(76, ' '), kNormal);
+  EXPECT_EQ(legend.at(12, 2).ch, 0xBA);
+  expectText(legend, 14, 27, "F1 ", kHighlight);
+  expectText(legend, 14, 30, " MOMENTARILY STOP PRINTING", kNormal);
+  expectText(legend, 16, 27, "F10 ", kHighlight);
+  expectText(legend, 16, 31, "CANCEL PRINT & RETURN TO MENU", kNormal);
+}
+
+TEST(PrintingFrameTest, F10AtTheAlignmentPromptLeavesWithoutOpeningThePrinter) {
+  PrintingModule fixture("<F10> a");
+  fixture.module.armCancel();
+  EXPECT_THROW(preparePrinting(fixture.module), LeaveForMenu);
+  EXPECT_EQ(fixture.module.channels.printer, nullptr);
+  EXPECT_FALSE(std::filesystem::exists(fixture.printerFile()));
+}
+
+struct SetupCase {
+  const char* name;
+  const char* flag;
+  const char* pitch;
+  std::string bytes;  // what the printer holds after the open and one page start
+};
+
+void PrintTo(const SetupCase& c, std::ostream* out) { *out << c.name; }
+
+class PrinterSetupTest : public testing::TestWithParam<SetupCase> {};
+
+TEST_P(PrinterSetupTest, TheSetUpStringIsALineOfItsOwn) {
+  PrintingModule fixture("", GetParam().flag, GetParam().pitch);
+  PrinterChannel channel = openPrinter(fixture.module);
+  channel.pageStart();
+  EXPECT_EQ(fixture.printed(), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, PrinterSetupTest,
+                         testing::Values(SetupCase{"Pitch12", "Y", "12", line(kSetup10) + line("<P>")},
+                                         SetupCase{"Pitch10", "Y", "10", line(kSetup3) + line("<P>")},
+                                         SetupCase{"FlagN", "N", "12", line("<P>")},
+                                         SetupCase{"LowerCaseFlag", "y", "12", line("<P>")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintingFrameTest, F1PausesBetweenTwoLinesUntilAKeyAndPrintingGoesOn) {
+  PrintingModule fixture("a @2:<F1> <F2> k");
+  preparePrinting(fixture.module);
+  PrinterChannel channel = openPrinter(fixture.module);
+  fixture.printLines(channel, {"one", "two", "three"});
+
+  ASSERT_EQ(fixture.screens.size(), 1u);  // the probe, pressed during the pause
+  expectText(fixture.screens[0], 18, 27, "Press Any Key To Continue Printing", kNormal);
+  expectText(fixture.screens[0], 14, 27, "F1 ", kHighlight);
+  EXPECT_EQ(fixture.printedAtProbe[0], line("one") + line("two"));
+  expectText(fixture.screen(), 18, 27, std::string(35, ' '), kNormal);
+  EXPECT_EQ(fixture.printed(), line("one") + line("two") + line("three"));
+}
+
+TEST(PrintingFrameTest, F10DuringThePauseLeavesAndNothingMoreIsPrinted) {
+  PrintingModule fixture("a @1:<F1> <F10> k");
+  fixture.module.armCancel();
+  preparePrinting(fixture.module);
+  PrinterChannel channel = openPrinter(fixture.module);
+  EXPECT_THROW(fixture.printLines(channel, {"one", "two"}), LeaveForMenu);
+  EXPECT_EQ(fixture.printed(), line("one"));
+}
+
+}  // namespace
+}  // namespace tx
