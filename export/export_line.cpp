@@ -1,6 +1,7 @@
 #include "export/export_line.h"
 
 #include <array>
+#include <cstring>
 
 #include "frame/mbf.h"
 #include "frame/number_forms.h"
@@ -46,54 +47,75 @@ constexpr std::array kShortLine = {
     text(m2::textI),           text(m2::textJ),               text(m2::textK),
 };
 
-std::array<LineItem, 15> bookItems(const records::BookFields& b) {
+using BookItems = std::array<LineItem, 15>;
+
+BookItems bookItems(const records::BookFields& b) {
   return {number(b.cost),        text(b.method),      number(b.integerA),   text(b.listedPropertyCode),
           number(b.section179Expense), text(b.recoveryPeriod), text(b.twoDigitText), number(b.array2),
           number(b.currentDepreciation), number(b.amountB), number(b.array3),  number(b.amountC),
           number(b.period),      number(b.integerB),  number(b.array1)};
 }
 
-void appendItem(std::string& out, const records::AssetRecords& asset, const LineItem& item) {
+// Items 29 to 103 of the standard line: the five books.
+const std::array<BookItems, records::kBooks>& allBookItems() {
+  static const std::array<BookItems, records::kBooks> items = {bookItems(records::book(1)), bookItems(records::book(2)),
+                                                              bookItems(records::book(3)), bookItems(records::book(4)),
+                                                              bookItems(records::book(5))};
+  return items;
+}
+
+// Items are written into a buffer known to be large enough: the standard
+// line needs well under kExportLineRoom bytes, whatever the records hold
+// (40 texts of at most 25 bytes, 63 numbers of at most kExportNumberRoom).
+static_assert(40 * 27 + 63 * (kExportNumberRoom + 1) + 2 < kExportLineRoom);
+
+char* writeItem(char* out, const records::AssetRecords& asset, const LineItem& item) {
   const std::uint8_t* bytes = asset.at(item.field);
   if (item.item == Item::Text) {
-    out += '"';
-    out.append(reinterpret_cast<const char*>(bytes), item.field.width);
-    out += '"';
-    return;
+    *out++ = '"';
+    std::memcpy(out, bytes, item.field.width);
+    out += item.field.width;
+    *out++ = '"';
+    return out;
   }
   switch (item.field.encoding) {
-    case Encoding::Single: appendExportNumber(out, mbf::decodeSingle(bytes), Precision::Single); break;
-    case Encoding::Double: appendExportNumber(out, mbf::decodeDouble(bytes), Precision::Double); break;
-    case Encoding::Integer: appendExportNumber(out, mbf::decodeInteger(bytes)); break;
+    case Encoding::Single: return writeStoredExportNumber(out, bytes, Precision::Single);
+    case Encoding::Double: return writeStoredExportNumber(out, bytes, Precision::Double);
+    case Encoding::Integer: return writeExportNumber(out, mbf::decodeInteger(bytes));
     case Encoding::Text:
     case Encoding::Digits: break;  // never numbers on these lines
   }
+  return out;
 }
 
 template <class Items>
-void appendItems(std::string& out, const records::AssetRecords& asset, const Items& items, bool& first) {
+char* writeItems(char* out, const records::AssetRecords& asset, const Items& items, bool& first) {
   for (const LineItem& item : items) {
-    if (!first) out += ',';
+    if (!first) *out++ = ',';
     first = false;
-    appendItem(out, asset, item);
+    out = writeItem(out, asset, item);
   }
+  return out;
 }
 
 }  // namespace
 
-void appendExportLine(std::string& out, records::AssetRecords& asset) {
+std::string_view writeExportLine(ExportLineBuffer& buffer, records::AssetRecords& asset) {
+  char* end = buffer.data();
   bool first = true;
   if (asset.text(m1::propertyClass) == "L") {
-    appendItems(out, asset, kShortLine, first);
+    end = writeItems(end, asset, kShortLine, first);
   } else {
     if (mbf::decodeSingle(asset.at(m1::amountD)) < 1) {
       auto zero = mbf::encodeSingle(0);
       std::copy(zero.begin(), zero.end(), asset.master1.begin() + m1::amountD.offset);
     }
-    appendItems(out, asset, kStandardHeader, first);
-    for (int k = 1; k <= records::kBooks; ++k) appendItems(out, asset, bookItems(records::book(k)), first);
+    end = writeItems(end, asset, kStandardHeader, first);
+    for (const BookItems& items : allBookItems()) end = writeItems(end, asset, items, first);
   }
-  out += "\r\n";
+  *end++ = '\r';
+  *end++ = '\n';
+  return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }
 
 }  // namespace tx::ascii

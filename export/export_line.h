@@ -4,14 +4,20 @@
 // numbers in the export number form, items separated by commas, CR LF.
 // Leased property (class "L") gets the 27-item short line, every other
 // asset the 103-item standard line.
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "frame/records.h"
 
 namespace tx::ascii {
 
-// Appends the asset's line to `out`. On the standard line an amount D below
-// 1 is written as 0, and set to 0 in the record buffer (never in the file).
-void appendExportLine(std::string& out, records::AssetRecords& asset);
+// Room for any export line, whatever the records hold.
+inline constexpr std::size_t kExportLineRoom = 8192;
+using ExportLineBuffer = std::array<char, kExportLineRoom>;
+
+// Writes the asset's line into `buffer` and returns it. On the standard
+// line an amount D below 1 is written as 0, and set to 0 in the record
+// buffer (never in the file).
+std::string_view writeExportLine(ExportLineBuffer& buffer, records::AssetRecords& asset);
 
 }  // namespace tx::ascii

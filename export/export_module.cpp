@@ -30,11 +30,10 @@ void runExport(Module& module) {
   module.run(Step::OpenExport, [&] {
     module.channels.exportFile = std::make_unique<host::TextOutputFile>(module.drives(), module.exportDrive + ":master.asc");
   });
-  std::string line;
+  ExportLineBuffer buffer;
   AssetPassSteps steps;
   steps.perAsset = [&](records::AssetRecords& asset, long) {
-    line.clear();
-    appendExportLine(line, asset);
+    const std::string_view line = writeExportLine(buffer, asset);
     module.run(Step::WriteExport, [&] { module.channels.exportFile->write(line); });
   };
   runAssetPass(module, sequence, AssetNumberSource::Master2, steps);

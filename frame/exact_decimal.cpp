@@ -34,35 +34,15 @@ int bitWidth(Uint128 value) {
   return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
 }
 
-void appendDigits(std::string& out, Uint128 value) {
-  char buffer[40];
-  char* end = buffer + sizeof buffer;
-  if (value >> 64 == 0) {
-    end = std::to_chars(buffer, end, static_cast<std::uint64_t>(value)).ptr;
-    out.append(buffer, end);
-    return;
-  }
-  char* begin = end;  // more than 19 digits: rare, so digit by digit
+// Writes the digits of value (at most 39) and returns their end.
+char* writeDigits(char* out, Uint128 value) {
+  if (value >> 64 == 0) return std::to_chars(out, out + 40, static_cast<std::uint64_t>(value)).ptr;
+  char buffer[40];  // more than 19 digits: rare, so digit by digit
+  char* begin = buffer + sizeof buffer;
   for (; value != 0; value /= 10) *--begin = static_cast<char>('0' + static_cast<int>(value % 10));
-  out.append(begin, end);
-}
-
-// The common case: value * 10^scale = mantissa * 5^scale * 2^shift, all of
-// it within 128 bits. Returns false when it does not fit.
-bool appendScaledRoundedFast(std::string& out, BinaryValue value, int scale) {
-  if (scale < 0 || scale >= static_cast<int>(kPowersOfFive.size())) return false;
-  const Uint128 product = Uint128{value.mantissa} * kPowersOfFive[static_cast<std::size_t>(scale)];
-  const int shift = value.exponent + scale;
-  if (shift >= 0) {
-    if (bitWidth(product) + shift > 128) return false;
-    appendDigits(out, product << shift);
-  } else {
-    const int dropped = -shift;
-    if (dropped > 127) return false;
-    // The highest dropped bit is the half: adding it rounds halves up.
-    appendDigits(out, (product >> dropped) + ((product >> (dropped - 1)) & 1));
-  }
-  return true;
+  const auto length = static_cast<std::size_t>(buffer + sizeof buffer - begin);
+  std::memcpy(out, begin, length);
+  return out + length;
 }
 
 // An unsigned integer of any size in 32-bit limbs, least significant first,
@@ -204,8 +184,26 @@ BinaryValue splitBinary(long double value) {
   return {mantissa >> zeros, std::max(biasedExponent, 1) - 16383 - 63 + zeros};
 }
 
+// The common case: value * 10^scale = mantissa * 5^scale * 2^shift, all of
+// it within 128 bits.
+char* writeScaledRoundedFast(char* out, BinaryValue value, int scale) {
+  if (scale < 0 || scale >= static_cast<int>(kPowersOfFive.size())) return nullptr;
+  const Uint128 product = Uint128{value.mantissa} * kPowersOfFive[static_cast<std::size_t>(scale)];
+  const int shift = value.exponent + scale;
+  if (shift >= 0) {
+    if (bitWidth(product) + shift > 128) return nullptr;
+    return writeDigits(out, product << shift);
+  }
+  const int dropped = -shift;
+  if (dropped > 127) return nullptr;
+  // The highest dropped bit is the half: adding it rounds halves up.
+  return writeDigits(out, (product >> dropped) + ((product >> (dropped - 1)) & 1));
+}
+
 void appendScaledRounded(std::string& out, BinaryValue value, int scale) {
-  if (!appendScaledRoundedFast(out, value, scale)) appendScaledRoundedExact(out, value, scale);
+  char digits[40];
+  if (char* end = writeScaledRoundedFast(digits, value, scale)) out.append(digits, end);
+  else appendScaledRoundedExact(out, value, scale);
 }
 
 }  // namespace tx::detail

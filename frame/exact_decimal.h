@@ -24,4 +24,9 @@ BinaryValue splitBinary(long double value);
 // integer, halves up: no leading zeros, "0" when it rounds to zero.
 void appendScaledRounded(std::string& out, BinaryValue value, int scale);
 
+// The same into `out` (room for 40 characters) when the result fits the
+// fast 128-bit path: returns the end of the digits, or nullptr when the
+// value needs appendScaledRounded.
+char* writeScaledRoundedFast(char* out, BinaryValue value, int scale);
+
 }  // namespace tx::detail
