@@ -69,10 +69,8 @@ void PrinterChannel::writeLine() {
   module_.run(Step::Print, [&] {
     // Writing to a channel that the return to the menu has closed.
     if (!module_.channels.printer) throw host::IoError(host::code::BadFileName, "printer channel closed");
-    // The sink cannot tell how much of a write went out before it failed,
-    // so the line goes out a byte at a time: a retry resumes at the first
-    // byte that did not, and nothing reaches the paper twice.
-    for (; sent < line_.size(); ++sent) module_.channels.printer->write(std::string_view(line_).substr(sent, 1));
+    // A retry resumes at the first byte that did not go out: nothing reaches the paper twice.
+    module_.channels.printer->write(line_, sent);
   });
   line_.clear();
   module_.console().checkpoint();

@@ -59,15 +59,15 @@ PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_
 
 PrinterSink::~PrinterSink() { close(); }
 
-void PrinterSink::write(std::string_view bytes) {
+void PrinterSink::write(std::string_view bytes, std::size_t& sent) {
   if (!out_.isOpen()) fail(EBADF, "printer closed");
-  while (!bytes.empty()) {
-    ssize_t n = ::write(out_.fd(), bytes.data(), bytes.size());
+  while (sent < bytes.size()) {
+    ssize_t n = ::write(out_.fd(), bytes.data() + sent, bytes.size() - sent);
     if (n < 0) {
       if (errno == EINTR) continue;
       fail(errno, "printer");
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    sent += static_cast<std::size_t>(n);
   }
 }
 

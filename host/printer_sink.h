@@ -22,9 +22,10 @@ class PrinterSink {
   PrinterSink(const PrinterSink&) = delete;
   PrinterSink& operator=(const PrinterSink&) = delete;
 
-  // Writes the bytes at once. Throws IoError with a printer error code;
-  // bytes that were written before a failure stay written.
-  void write(std::string_view bytes);
+  // Writes bytes[sent..] at once, advancing `sent` past every byte that
+  // went out. Throws IoError with a printer error code; `sent` then tells
+  // where a second try must start, so no byte is printed twice.
+  void write(std::string_view bytes, std::size_t& sent);
   void close() noexcept;
 
   static std::string defaultFileName(std::string_view deviceName);
