@@ -29,12 +29,8 @@ void ProgramDiskettePrompt(ActivityModule& activity) {
   module.console().clear();
   attentionTone(module);
   module.channels.closeAll();
-  board.messageTable.set(1, "121 - PLEASE LOAD TALLIX PROGRAM DISKETTE #3", 12);
-  board.messageTable.set(2, "Press Any Key to Continue", 14);
-  board.messageCount = 2;
-  board.CentreMessages();
-  board.messageAttribute = board.VisibleNormal();
-  board.ShowMessages();
+  board.ShowCentredPair("121 - PLEASE LOAD TALLIX PROGRAM DISKETTE #3", 12, "Press Any Key to Continue", 14,
+                        board.VisibleNormal());
   waitForKey(module);
   throw RepeatMenuTest{};
 }

@@ -93,12 +93,8 @@ void DataDiskPrompt(ActivityModule& activity) {
   attentionTone(module);
   module.channels.closeAll();
   board.ClearWorkArea();
-  board.messageTable.set(1, "120 - PLEASE LOAD THE TALLIX VERSION 4.01 DATA DISK", 12);
-  board.messageTable.set(2, "Press ENTER to Continue - ESC to Exit", 14);
-  board.messageCount = 2;
-  board.CentreMessages();
-  board.messageAttribute = board.VisibleHighlight();
-  board.ShowMessages();
+  board.ShowCentredPair("120 - PLEASE LOAD THE TALLIX VERSION 4.01 DATA DISK", 12, "Press ENTER to Continue - ESC to Exit",
+                        14, board.VisibleHighlight());
   for (;;) {
     const host::Key key = waitForKey(module);
     if (key == host::keys::Enter) throw RepeatDataChecks{};

@@ -52,4 +52,14 @@ void MessageBoard::ClearUpperArea(int n) {
   ShowMessages();
 }
 
+void MessageBoard::ShowCentredPair(std::string_view first, int firstRow, std::string_view second, int secondRow,
+                                   std::uint8_t attribute) {
+  messageTable.set(1, std::string(first), firstRow);
+  messageTable.set(2, std::string(second), secondRow);
+  messageCount = 2;
+  CentreMessages();
+  messageAttribute = attribute;
+  ShowMessages();
+}
+
 }  // namespace tx::activity

@@ -75,6 +75,10 @@ class MessageBoard {
   void CentreMessages();
   // Blanks rows 11-21 (entries 1-11); messageCount stays 11.
   void ClearWorkArea();
+  // The common two-line prompt: entries 1 and 2 at their rows, centred,
+  // shown in `attribute`.
+  void ShowCentredPair(std::string_view first, int firstRow, std::string_view second, int secondRow,
+                       std::uint8_t attribute);
   // Blanks rows 2-8 (entries 1-7) and shows n entries: with n = 8 the frame
   // line of row 8 still held in entry 8 is drawn again.
   void ClearUpperArea(int n);
