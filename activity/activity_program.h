@@ -1,13 +1,15 @@
 #pragma once
-// The activity module's two entry points for the life of the program
-// (frame/program.h): the work and the return to the menu.
-#include "frame/module.h"
+// The activity report as a program of the frame (frame/program.h): its work
+// and its return to the menu share the activity module's own values, which
+// live as long as the run.
+#include <optional>
+
+#include "activity/activity_module.h"
+#include "frame/program.h"
 
 namespace tx::activity {
 
-// The work of the module: its start-up, which ends on the framed screen;
-// the run then goes on to the return to the menu.
-void RunActivity(Module& module);
-int ReturnActivityToMenu(Module& module);
+// The program; `activity` holds the activity module once the run has begun.
+ProgramDefinition ActivityProgram(std::optional<ActivityModule>& activity);
 
 }  // namespace tx::activity

@@ -1,6 +1,7 @@
 #pragma once
 // What every program's main does: the command line, the host, the module
 // and its life (work, then the return to the menu), and the exit status.
+#include <functional>
 #include <string_view>
 
 #include "frame/module.h"
@@ -11,8 +12,8 @@ struct ProgramDefinition {
   std::string_view name;     // "TX4562", "TXACTIV", "TXASCII"
   std::string_view purpose;  // one line for --help
   ModuleKind kind;
-  void (*work)(Module& module);          // start-up and the report
-  int (*returnToMenu)(Module& module);   // the end of the run
+  std::function<void(Module&)> work;         // start-up and the report
+  std::function<int(Module&)> returnToMenu;  // the end of the run
 };
 
 // Exit status: 0 handed over to the menu program (or ended normally),
