@@ -16,10 +16,10 @@ void Channels::closeAll() noexcept {
 
 Module::Module(host::Host& host, ModuleKind kind, ParameterBlock params)
     : host_(host), kind_(kind), params_(std::move(params)) {
-  for (const auto& spec : host.failpoints()) {
-    auto step = stepNamed(spec.step);
-    if (!step) throw host::HostSetupError("TX_FAIL: no step is named '" + spec.step + "'");
-    failpoints_[static_cast<std::size_t>(*step)] = host::Failpoint(spec);
+  for (const auto& failpoint : host.failpoints()) {
+    auto step = stepNamed(failpoint.step);
+    if (!step) throw host::HostSetupError("TX_FAIL: no step is named '" + failpoint.step + "'");
+    failpoints_[static_cast<std::size_t>(*step)] = host::Failpoint(failpoint);
   }
 }
 

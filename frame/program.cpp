@@ -36,8 +36,8 @@ void complain(const ProgramDefinition& program, const std::string& message) {
 
 // Every failpoint must name a step, and that is known before the terminal is taken.
 void checkFailpointNames(const host::HostSettings& settings) {
-  for (const auto& spec : host::parseFailpoints(settings.failpoints))
-    if (!stepNamed(spec.step)) throw host::HostSetupError("TX_FAIL: no step is named '" + spec.step + "'");
+  for (const auto& failpoint : host::parseFailpoints(settings.failpoints))
+    if (!stepNamed(failpoint.step)) throw host::HostSetupError("TX_FAIL: no step is named '" + failpoint.step + "'");
 }
 
 }  // namespace

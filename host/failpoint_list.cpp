@@ -24,8 +24,8 @@ std::string_view trim(std::string_view text) {
 
 }  // namespace
 
-std::vector<FailpointSpec> parseFailpoints(std::string_view list) {
-  std::vector<FailpointSpec> specs;
+std::vector<FailpointEntry> parseFailpoints(std::string_view list) {
+  std::vector<FailpointEntry> entries;
   while (!list.empty()) {
     std::size_t comma = list.find(',');
     std::string_view entry = trim(list.substr(0, comma));
@@ -33,21 +33,21 @@ std::vector<FailpointSpec> parseFailpoints(std::string_view list) {
     if (entry.empty()) continue;
     std::size_t equals = entry.find('=');
     if (equals == std::string_view::npos || equals == 0) number("", entry, 0);  // reports the entry
-    FailpointSpec spec;
-    spec.step = std::string(trim(entry.substr(0, equals)));
+    FailpointEntry failpoint;
+    failpoint.step = std::string(trim(entry.substr(0, equals)));
     std::string_view rest = entry.substr(equals + 1);
     if (std::size_t at = rest.find('@'); at != std::string_view::npos) {
-      spec.firstRun = number(rest.substr(at + 1), entry, 1);
+      failpoint.firstRun = number(rest.substr(at + 1), entry, 1);
       rest = rest.substr(0, at);
     }
     if (std::size_t star = rest.find('*'); star != std::string_view::npos) {
-      spec.count = number(rest.substr(star + 1), entry, 1);
+      failpoint.count = number(rest.substr(star + 1), entry, 1);
       rest = rest.substr(0, star);
     }
-    spec.code = number(rest, entry, 0);
-    specs.push_back(std::move(spec));
+    failpoint.code = number(rest, entry, 0);
+    entries.push_back(std::move(failpoint));
   }
-  return specs;
+  return entries;
 }
 
 }  // namespace tx::host

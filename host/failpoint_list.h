@@ -9,7 +9,7 @@
 
 namespace tx::host {
 
-struct FailpointSpec {
+struct FailpointEntry {
   std::string step;
   int code = 0;
   int count = 1;      // how many runs fail
@@ -17,23 +17,23 @@ struct FailpointSpec {
 };
 
 // Throws HostSetupError on a malformed entry.
-std::vector<FailpointSpec> parseFailpoints(std::string_view list);
+std::vector<FailpointEntry> parseFailpoints(std::string_view list);
 
 // The failing state of one step: counts its runs and says when one must fail.
 class Failpoint {
  public:
   Failpoint() = default;
-  explicit Failpoint(const FailpointSpec& spec) : spec_(spec), armed_(true) {}
+  explicit Failpoint(const FailpointEntry& failpoint) : entry_(failpoint), armed_(true) {}
   // Called each time the step runs: the error code it must fail with, if any.
   std::optional<int> nextRun() {
     if (!armed_) return std::nullopt;
     ++runs_;
-    if (runs_ < spec_.firstRun || runs_ >= spec_.firstRun + spec_.count) return std::nullopt;
-    return spec_.code;
+    if (runs_ < entry_.firstRun || runs_ >= entry_.firstRun + entry_.count) return std::nullopt;
+    return entry_.code;
   }
 
  private:
-  FailpointSpec spec_{};
+  FailpointEntry entry_{};
   bool armed_ = false;
   int runs_ = 0;
 };

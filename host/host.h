@@ -24,7 +24,7 @@ class Host {
   Drives& drives() { return drives_; }
   Console& console() { return console_; }
   const Clock& clock() const { return clock_; }
-  const std::vector<FailpointSpec>& failpoints() const { return failpoints_; }
+  const std::vector<FailpointEntry>& failpoints() const { return failpoints_; }
 
   // The major version the DOS version service reports: 0 on DOS 1.x.
   int dosMajorVersion() const { return settings_.dosVersion == 1 ? 0 : settings_.dosVersion; }
@@ -40,7 +40,7 @@ class Host {
   Drives drives_;
   Console console_;
   Clock clock_;
-  std::vector<FailpointSpec> failpoints_;
+  std::vector<FailpointEntry> failpoints_;
 };
 
 }  // namespace tx::host

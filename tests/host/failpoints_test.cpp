@@ -8,15 +8,15 @@ namespace tx::host {
 namespace {
 
 TEST(Failpoints, ParsesTheListForms) {
-  auto specs = parseFailpoints("write-test=70, print=27*2,write-export=61@3,start-menu=0");
-  ASSERT_EQ(specs.size(), 4u);
-  EXPECT_EQ(specs[0].step, "write-test");
-  EXPECT_EQ(specs[0].code, 70);
-  EXPECT_EQ(specs[0].count, 1);
-  EXPECT_EQ(specs[1].step, "print");
-  EXPECT_EQ(specs[1].count, 2);
-  EXPECT_EQ(specs[2].firstRun, 3);
-  EXPECT_EQ(specs[3].code, 0);
+  auto entries = parseFailpoints("write-test=70, print=27*2,write-export=61@3,start-menu=0");
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].step, "write-test");
+  EXPECT_EQ(entries[0].code, 70);
+  EXPECT_EQ(entries[0].count, 1);
+  EXPECT_EQ(entries[1].step, "print");
+  EXPECT_EQ(entries[1].count, 2);
+  EXPECT_EQ(entries[2].firstRun, 3);
+  EXPECT_EQ(entries[3].code, 0);
   EXPECT_TRUE(parseFailpoints("").empty());
 }
 
@@ -26,16 +26,16 @@ TEST(Failpoints, RejectsMalformedEntries) {
 }
 
 TEST(Failpoints, FailTheFirstCountRunsFromTheirFirstRun) {
-  Failpoint twice(FailpointSpec{"print", 27, 2, 1});
+  Failpoint twice(FailpointEntry{"print", 27, 2, 1});
   EXPECT_EQ(twice.nextRun(), 27);
   EXPECT_EQ(twice.nextRun(), 27);
   EXPECT_EQ(twice.nextRun(), std::nullopt);
-  Failpoint third(FailpointSpec{"write-export", 61, 1, 3});
+  Failpoint third(FailpointEntry{"write-export", 61, 1, 3});
   EXPECT_EQ(third.nextRun(), std::nullopt);
   EXPECT_EQ(third.nextRun(), std::nullopt);
   EXPECT_EQ(third.nextRun(), 61);
   EXPECT_EQ(third.nextRun(), std::nullopt);
-  Failpoint menu(FailpointSpec{"start-menu", 0, 1, 1});  // code 0 is a failure too
+  Failpoint menu(FailpointEntry{"start-menu", 0, 1, 1});  // code 0 is a failure too
   EXPECT_EQ(menu.nextRun(), 0);
   Failpoint none;
   EXPECT_EQ(none.nextRun(), std::nullopt);
