@@ -85,7 +85,9 @@ class TextOutputFile {
   void abandon() noexcept;
 
  private:
-  static constexpr std::size_t kBufferBytes = 256 * 1024;
+  // Small enough that a full disk is reported soon after it fills, large
+  // enough that writing costs little.
+  static constexpr std::size_t kBufferBytes = 16 * 1024;
   FileHandle file_;
   std::string buffer_;
 };
