@@ -40,13 +40,6 @@ std::optional<Field> readField(std::string_view mask, std::size_t& pos) {
   return field;
 }
 
-void appendGrouped(std::string& out, std::string_view digits, bool grouped) {
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (grouped && i != 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-}
-
 // The digits of |value| * 10^decimals rounded to an integer from the exact
 // value, halves away from zero; at least one of them before the point
 // ("0.50", "$0.00").
@@ -54,7 +47,8 @@ std::string scaledDigits(long double value, int decimals) {
   std::string digits;
   detail::appendScaledRounded(digits, detail::splitBinary(value), decimals);
   const auto minimum = static_cast<std::size_t>(decimals) + 1;
-  return digits.size() >= minimum ? digits : std::string(minimum - digits.size(), '0') + digits;
+  if (digits.size() < minimum) digits.insert(0, minimum - digits.size(), '0');
+  return digits;
 }
 
 // The value right-aligned in the field. The sign follows the value, not its
@@ -63,20 +57,21 @@ std::string scaledDigits(long double value, int decimals) {
 void appendField(std::string& out, const Field& field, long double value) {
   const std::string digits = scaledDigits(value, field.decimals);
   const std::size_t wholeDigits = digits.size() - static_cast<std::size_t>(field.decimals);
-  std::string text;
-  if (value < 0) text += '-';
-  if (field.dollar) text += '$';
-  appendGrouped(text, std::string_view(digits).substr(0, wholeDigits), field.grouped);
+  const std::size_t commas = field.grouped ? (wholeDigits - 1) / 3 : 0;
+  const std::size_t length = (value < 0 ? 1 : 0) + (field.dollar ? 1 : 0) + wholeDigits + commas +
+                             (field.decimals != 0 ? 1 + static_cast<std::size_t>(field.decimals) : 0);
+  if (length > field.width) out += '%';
+  else out.append(field.width - length, ' ');
+  if (value < 0) out += '-';
+  if (field.dollar) out += '$';
+  for (std::size_t i = 0; i < wholeDigits; ++i) {
+    if (field.grouped && i != 0 && (wholeDigits - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
   if (field.decimals != 0) {
-    text += '.';
-    text.append(digits, wholeDigits);
+    out += '.';
+    out.append(digits, wholeDigits);
   }
-  if (text.size() > field.width) {
-    out += '%';
-  } else {
-    out.append(field.width - text.size(), ' ');
-  }
-  out += text;
 }
 
 }  // namespace
