@@ -43,8 +43,9 @@ constexpr std::array<char32_t, 256> kGlyphs = {
 
 char32_t cp437ToUnicode(std::uint8_t code) { return kGlyphs[code]; }
 
-void appendUtf8(std::string& out, std::uint8_t code) {
-  char32_t cp = kGlyphs[code];
+void appendUtf8(std::string& out, std::uint8_t code) { appendUtf8CodePoint(out, kGlyphs[code]); }
+
+void appendUtf8CodePoint(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {

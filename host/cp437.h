@@ -13,5 +13,7 @@ char32_t cp437ToUnicode(std::uint8_t code);
 
 // Appends the UTF-8 form of the glyph of a code page 437 character.
 void appendUtf8(std::string& out, std::uint8_t code);
+// Appends the UTF-8 form of a code point of the Basic Multilingual Plane.
+void appendUtf8CodePoint(std::string& out, char32_t cp);
 
 }  // namespace tx::host

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "host/cp437.h"
 #include "tests/e2e/case_file.h"
 #include "tests/support/temp_dir.h"
 #include "tools/data_set.h"
@@ -280,17 +281,7 @@ std::u32string decode(const std::string& utf8) {
 
 std::string encode(const std::u32string& text) {
   std::string out;
-  for (char32_t cp : text) {
-    if (cp < 0x80) out += static_cast<char>(cp);
-    else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
+  for (char32_t cp : text) tx::host::appendUtf8CodePoint(out, cp);
   return out;
 }
 
