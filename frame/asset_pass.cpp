@@ -28,10 +28,15 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
   const std::string highest(module.company.text(highestAssetNumber));
   const double lowestValue = textValue(lowest);
   const long recordCount = std::lround(textValue(highest) - lowestValue + 1);
-  auto recordOf = [&](const std::string& assetNumber) { return textValue(assetNumber) - lowestValue + 1; };
-
   std::vector<AssetNumberRange> ranges = prepareRanges(sequence.criteria);
   clampRanges(ranges, lowest, highest);
+  // The record numbers of the range bounds, worked out once, not per record.
+  struct RecordSpan {
+    double first, last;
+  };
+  std::vector<RecordSpan> spans;
+  for (const AssetNumberRange& r : ranges)
+    spans.push_back({textValue(r.start) - lowestValue + 1, textValue(r.end) - lowestValue + 1});
   const AssetSelection selection(sequence.criteria, sequence.reportCode, assetNumberSource);
 
   showExtractionScreen(module);
@@ -43,18 +48,18 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
   records::AssetRecords asset;
   std::size_t range = 0;
   for (long record = 1;; ++record) {
-    if (!ranges.empty()) {
+    if (!spans.empty()) {
       // Skip to the next range that can still hold records from here on.
-      while (range < ranges.size()) {
-        const AssetNumberRange& r = ranges[range];
-        if (textValue(r.start) > textValue(r.end) || recordOf(r.end) < record) {
+      while (range < spans.size()) {
+        const RecordSpan& r = spans[range];
+        if (r.first > r.last || r.last < record) {
           ++range;
         } else {
-          record = std::max(record, std::lround(recordOf(r.start)));
+          record = std::max(record, std::lround(r.first));
           break;
         }
       }
-      if (range == ranges.size()) return;
+      if (range == spans.size()) return;
     }
     if (record > recordCount) return;
     module.run(Step::ReadMaster, [&] {
