@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/asset_reread.h"
 #include "frame/function_library.h"
 #include "frame/number_forms.h"
 #include "frame/screens.h"
@@ -62,10 +63,7 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
       if (range == spans.size()) return;
     }
     if (record > recordCount) return;
-    module.run(Step::ReadMaster, [&] {
-      module.channels.master1->read(static_cast<std::uint64_t>(record), asset.master1);
-      module.channels.master2->read(static_cast<std::uint64_t>(record), asset.master2);
-    });
+    readAssetRecords(module, record, asset);
     if (selection.selects(asset)) steps.perAsset(asset, record);
     showText(module, 14, 39, formatUsing("##,###", static_cast<long double>(record)));
     module.console().checkpoint();

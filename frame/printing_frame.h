@@ -4,8 +4,11 @@
 // with its set-up string. F10 was armed at start-up and cancels printing
 // like any other work: the return to the menu closes the printer with every
 // other file, and no page-start string follows.
+#include <functional>
+
 #include "frame/module.h"
 #include "frame/printer_channel.h"
+#include "frame/screens.h"
 
 namespace tx {
 
@@ -16,8 +19,13 @@ void armPause(Module& module);
 // The key legend shown while printing (rows 14 and 16), row 12 blanked.
 void showKeyLegend(Module& module);
 
-// F1 armed, the framed paper-alignment prompt and its key, the legend.
-void preparePrinting(Module& module);
+// Draws the screen that the printing prompts go on.
+using PrintingScreen = std::function<void(Module&)>;
+
+// F1 armed, the paper-alignment prompt on the screen that `drawScreen`
+// draws (the framed screen unless a module draws its own), its key, the
+// legend.
+void preparePrinting(Module& module, const PrintingScreen& drawScreen = showFramedScreen);
 
 // Opens the printer channel and, when the set-up flag is "Y", sends the
 // set-up string as a line of its own: the 10-character one for pitch "12",

@@ -270,5 +270,25 @@ TEST(PrinterChannelTest, WritingAfterTheChannelWasClosedIsABadFileNumber) {
   }
 }
 
+TEST(PrinterChannelTest, CountsEveryLineSentOnThePageAndThePages) {
+  PrintingModule fixture;
+  PrinterChannel channel(fixture.module);
+  channel.text("a");
+  EXPECT_EQ(channel.linesOnPage(), 0) << "an open line is not counted until it is sent";
+  channel.endLine();
+  channel.text(std::string(140, 'b'));  // one full line and an open one
+  channel.pageStart();                  // ends the open line
+  channel.endLine();                    // an empty line
+  EXPECT_EQ(channel.linesOnPage(), 4);
+  EXPECT_EQ(channel.pageNumber(), 1);
+  channel.countNewPage();
+  channel.formFeedLine();
+  EXPECT_EQ(channel.pageNumber(), 2);
+  EXPECT_EQ(channel.linesOnPage(), 1);
+  channel.restartPageCount();
+  EXPECT_EQ(channel.pageNumber(), 1);
+  EXPECT_EQ(channel.linesOnPage(), 0);
+}
+
 }  // namespace
 }  // namespace tx

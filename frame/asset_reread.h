@@ -1,0 +1,13 @@
+#pragma once
+// One asset read by its record number from both open master files, through
+// the ReadMaster step, so a failure is recovered as any read of the pass is.
+#include "frame/module.h"
+#include "frame/records.h"
+
+namespace tx {
+
+// Record `recordNumber` (1 is the first) of Channels::master1 and master2.
+void readAssetRecords(Module& module, long recordNumber, records::AssetRecords& asset);
+records::AssetRecords readAssetRecords(Module& module, long recordNumber);
+
+}  // namespace tx
