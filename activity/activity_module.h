@@ -3,6 +3,7 @@
 // message board and what it keeps of the company record.
 #include <string>
 
+#include "activity/key_space.h"
 #include "activity/message_board.h"
 #include "frame/module.h"
 
@@ -18,11 +19,17 @@ struct CompanySummary {
 };
 
 struct ActivityModule {
-  explicit ActivityModule(Module& frame) : module(frame), board(frame.console()) {}
+  explicit ActivityModule(Module& frame, std::size_t keySpaceBytes = KeySpace::kDefaultBytes)
+      : module(frame), board(frame.console()), keySpace(keySpaceBytes) {}
 
   Module& module;
   MessageBoard board;
   CompanySummary company;
+  // Switched on by End in a field: every later field of the run takes its
+  // initial value without asking.
+  bool acceptRemaining = false;
+  // What the sort keys of the activity lists draw on.
+  KeySpace keySpace;
 };
 
 }  // namespace tx::activity

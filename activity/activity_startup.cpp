@@ -28,18 +28,6 @@ void CheckDataFiles(Module& module) {
     module.run(Step::CheckDataFile, [&] { host::testForInput(module.drives(), module.dataFile(name)); });
 }
 
-// The directory step and the checks, until every data file is there.
-void SelectDataFiles(Module& module) {
-  for (;;) {
-    try {
-      changeToDataSubdirectory(module);
-      CheckDataFiles(module);
-      return;
-    } catch (const RepeatDataChecks&) {
-    }
-  }
-}
-
 void KeepCompanySummary(ActivityModule& activity) {
   namespace field = records::company;
   const records::CompanyRecord& record = activity.module.company;
@@ -71,6 +59,17 @@ bool ReadCompanyFile(ActivityModule& activity) {
 }
 
 }  // namespace
+
+void SelectDataFiles(Module& module) {
+  for (;;) {
+    try {
+      changeToDataSubdirectory(module);
+      CheckDataFiles(module);
+      return;
+    } catch (const RepeatDataChecks&) {
+    }
+  }
+}
 
 void StartUp(ActivityModule& activity) {
   Module& module = activity.module;

@@ -8,6 +8,9 @@ namespace tx::activity {
 
 void StartUp(ActivityModule& activity);
 
+// The directory step and the existence checks, until every data file is there.
+void SelectDataFiles(Module& module);
+
 // Asked for when a data file is missing during the existence checks. ENTER
 // runs the directory step and the checks again, ESC leaves for the menu,
 // any other key beeps and waits again.

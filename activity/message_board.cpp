@@ -52,6 +52,21 @@ void MessageBoard::ClearUpperArea(int n) {
   ShowMessages();
 }
 
+void MessageBoard::ShowCentred(std::string_view text, int row, std::uint8_t attribute) {
+  messageTable.set(1, std::string(text), row);
+  messageCount = 1;
+  CentreMessages();
+  messageAttribute = attribute;
+  ShowMessages();
+}
+
+void MessageBoard::ShowAt(std::string_view text, int row, int column, std::uint8_t attribute) {
+  messageTable.set(1, std::string(text), row, column);
+  messageCount = 1;
+  messageAttribute = attribute;
+  ShowMessages();
+}
+
 void MessageBoard::ShowCentredPair(std::string_view first, int firstRow, std::string_view second, int secondRow,
                                    std::uint8_t attribute) {
   messageTable.set(1, std::string(first), firstRow);

@@ -79,6 +79,12 @@ class MessageBoard {
   // shown in `attribute`.
   void ShowCentredPair(std::string_view first, int firstRow, std::string_view second, int secondRow,
                        std::uint8_t attribute);
+  // One text as entry 1, centred on its row, shown in `attribute`.
+  void ShowCentred(std::string_view text, int row, std::uint8_t attribute);
+  // One text as entry 1 at its row and column, shown in `attribute`.
+  void ShowAt(std::string_view text, int row, int column, std::uint8_t attribute);
+  // Blanks a row from column 3 to 77 (entry 1).
+  void BlankRow(int row) { ShowAt(kBlankLine, row, 3, normalAttribute); }
   // Blanks rows 2-8 (entries 1-7) and shows n entries: with n = 8 the frame
   // line of row 8 still held in entry 8 is drawn again.
   void ClearUpperArea(int n);

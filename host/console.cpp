@@ -116,6 +116,16 @@ void Console::checkpoint() {
   if (auto key = backend_->pollWorkKey(screen_); key && keepKey(*key)) typeAhead_.push_back(*key);
 }
 
+std::optional<Key> Console::pollKey() {
+  if (!typeAhead_.empty()) {
+    const Key key = typeAhead_.front();
+    typeAhead_.pop_front();
+    return key;
+  }
+  if (auto key = backend_->pollWorkKey(screen_); key && keepKey(*key)) return key;
+  return std::nullopt;
+}
+
 void Console::discardTypeAhead() {
   typeAhead_.clear();
   backend_->discardTypeAhead();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "host/console_backend.h"
@@ -53,6 +54,10 @@ class Console {
   // The keyboard check between two work steps: a key pressed now is trapped
   // if armed, otherwise kept as type-ahead.
   void checkpoint();
+  // Reads a key without waiting, as a work step that looks at the keyboard
+  // itself: type-ahead first, then a key pressed now. Armed keys run their
+  // handler and are not returned.
+  std::optional<Key> pollKey();
   void discardTypeAhead();
   // Armed keys: their handler runs wherever they arrive. A handler may throw
   // to leave the work in hand. While a handler runs, its own key is not trapped.

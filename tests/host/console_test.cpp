@@ -80,6 +80,19 @@ TEST(Console, AKeyIsNotTrappedInsideItsOwnHandler) {
   EXPECT_EQ(pauses, 1);
 }
 
+TEST(Console, AKeyPolledWithoutWaitingIsTakenAndArmedKeysStillRunTheirHandler) {
+  Console console = scripted("@1:<F10> @1:a @2:b");
+  int fired = 0;
+  console.arm(keys::F10, [&] { ++fired; });
+  EXPECT_EQ(console.pollKey(), std::nullopt);  // F10 is trapped, not returned
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(console.pollKey(), Key::character('a'));
+  EXPECT_EQ(console.pollKey(), std::nullopt);  // b comes at the second check
+  EXPECT_EQ(console.pollKey(), Key::character('b'));
+  console.checkpoint();  // nothing left: nothing is kept as type-ahead
+  EXPECT_EQ(console.pollKey(), std::nullopt);
+}
+
 TEST(Console, InsFlipsTheInsertToggle) {
   Console console = scripted("<INS> <INS> <INS>");
   for (bool expected : {true, false, true}) {

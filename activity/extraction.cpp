@@ -1,0 +1,135 @@
+#include "activity/extraction.h"
+
+#include <cstdio>
+#include <cstdint>
+
+#include "activity/activity_startup.h"
+#include "frame/array_sort.h"
+#include "frame/asset_reread.h"
+#include "frame/number_forms.h"
+#include "frame/screens.h"
+#include "host/files.h"
+
+namespace tx::activity {
+
+namespace {
+
+constexpr int kProgressRow = 17;
+constexpr int kTextSortFull = 2;
+constexpr int kAscending = 0;
+
+void OpenMaster(Module& module, std::optional<host::RandomFile>& file, std::string_view name, std::size_t length) {
+  module.run(Step::OpenMaster, [&] { file.emplace(module.drives(), module.dataFile(name), length); });
+}
+
+}  // namespace
+
+Extraction::Extraction(ActivityModule& activity, const ReportSelection& selection)
+    : activity_(activity), selection_(selection), keySpace_(activity.keySpace) {}
+
+void Extraction::Prepare() {
+  Module& module = activity_.module;
+  SelectDataFiles(module);
+  activity_.board.ClearWorkArea();
+  window_ = ActivityWindow::For(selection_.reportYear, activity_.company.yearEndMonth);
+  OpenMaster(module, module.channels.master1, "MASTER1.LDG", records::kMaster1Length);
+  OpenMaster(module, module.channels.master2, "MASTER2.LDG", records::kMaster2Length);
+}
+
+ActivityList Extraction::Extract(Phase phase) {
+  Module& module = activity_.module;
+  MessageBoard& board = activity_.board;
+  host::Console& console = module.console();
+  const bool acquisitions = phase == Phase::Acquisitions;
+
+  board.ShowCentred("E X T R A C T I N G", 14, board.blinkingHighlightAttribute);
+  board.ShowCentred(acquisitions ? "( Acquisitions )" : "( Dispositions )", 15, board.normalAttribute);
+  const long recordCount = activity_.company.assetRecordCount;
+  console.setCursorVisible(false);
+  console.printAt(kProgressRow, 29,
+                  "Asset     1  of " + printedNumber(static_cast<long double>(recordCount), Precision::Single));
+
+  std::vector<std::string> keys;
+  std::vector<long> recordNumbers;
+  keySpace_.clear();
+  records::AssetRecords asset;
+  for (long r = 1; r <= recordCount; ++r) {
+    readAssetRecords(module, r, asset);
+    char counter[24];
+    std::snprintf(counter, sizeof counter, "%5ld", r);
+    console.printAt(kProgressRow, 35, counter);
+    CheckKeyboard();
+
+    const ActivityDate acquired(static_cast<float>(asset.number(records::master1::acquisitionDate)));
+    const ActivityDate disposed(static_cast<float>(asset.number(records::master1::disposalDate)));
+    const std::size_t freeSpace = keySpace_.free();
+    if (acquisitions) {
+      if (window_.heldAtStart(acquired, disposed) && !IsInactive(asset))
+        beginningCost_ += BookCost(asset, selection_.bookNumber);
+      if (!window_.contains(acquired)) continue;
+    } else if (!window_.disposedIn(acquired, disposed)) {
+      continue;
+    }
+
+    std::string key(GroupField(asset, selection_.selectionMethod));
+    key += (acquisitions ? acquired : disposed).sortText();
+    // The acquisition scan keeps a reserve of key space; in both phases the
+    // list ends at its capacity or when a key no longer fits.
+    const bool shortOfSpace = acquisitions && freeSpace < kKeySpaceReserve;
+    if (keys.size() == kCapacity || shortOfSpace || !keySpace_.take(key.size())) {
+      ShowOutOfMemory();
+      break;
+    }
+    keys.push_back(std::move(key));
+    // The record read, which holds the asset whatever its number field says.
+    recordNumbers.push_back(r);
+  }
+
+  board.ClearWorkArea();
+  board.ShowCentred("S O R T I N G", 14, board.blinkingHighlightAttribute);
+  // The sort carries each key's position in the list (at most 5000, so a
+  // 16-bit companion holds it); the record numbers follow from it.
+  std::vector<std::int16_t> positions(keys.size());
+  for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = static_cast<std::int16_t>(i + 1);
+  arraySort(kTextSortFull, static_cast<int>(keys.size()), std::span<std::string>(keys), positions, kAscending);
+  ActivityList list;
+  list.reserve(positions.size());
+  for (std::int16_t position : positions) list.push_back(recordNumbers[static_cast<std::size_t>(position - 1)]);
+  return list;
+}
+
+void Extraction::CheckKeyboard() {
+  Module& module = activity_.module;
+  MessageBoard& board = activity_.board;
+  const std::optional<host::Key> key = module.console().pollKey();
+  if (!key || *key != host::keys::Esc) return;
+  module.useHighlightColour();
+  showText(module, 20, 15, "Are you sure you want to stop extracting (Y/N) ?");
+  module.useNormalColour();
+  for (;;) {
+    const std::uint8_t c = waitForKey(module).character();
+    if (c == 'Y' || c == 'y') {
+      board.ClearWorkArea();
+      module.channels.closeAll();
+      throw RestartModule{};
+    }
+    if (c == 'N' || c == 'n') {
+      board.BlankRow(20);
+      return;
+    }
+    attentionTone(module);
+  }
+}
+
+void Extraction::ShowOutOfMemory() {
+  Module& module = activity_.module;
+  attentionTone(module);
+  activity_.board.ClearWorkArea();
+  module.useHighlightColour();
+  showText(module, 15, 17, "*** OUT OF MEMORY - REPORT IS INCOMPLETE ***");
+  showText(module, 17, 27, "PRESS ANY KEY TO CONTINUE");
+  module.useNormalColour();
+  waitForKey(module);
+}
+
+}  // namespace tx::activity

@@ -1,0 +1,63 @@
+#pragma once
+// The printed layout of the activity report: page headings, column
+// headings, detail lines, group subtotals, section totals and the cost
+// summary, with the report's own count of lines on a page (fixed amounts
+// per piece, which is what its page breaks test).
+#include <string>
+
+#include "activity/activity_module.h"
+#include "activity/extraction.h"
+#include "activity/report_selection.h"
+#include "frame/exact_sum.h"
+#include "frame/printer_channel.h"
+#include "frame/records.h"
+
+namespace tx::activity {
+
+class ReportPrinter {
+ public:
+  ReportPrinter(ActivityModule& activity, const ReportSelection& selection, PrinterChannel& channel);
+
+  // Totals of both levels zero, no group yet.
+  void BeginSection(Phase phase);
+  void PageHeading();
+  // A form feed line and a new page heading once the count reaches `limit`.
+  void BreakPageAt(int limit);
+  // One listed asset: a new group when its group field changes, then its
+  // detail line. Inactive assets ("I") print nothing.
+  void Entry(const records::AssetRecords& asset);
+  // The subtotal of the last group, if it has entries.
+  void EndGroups();
+  void SectionTotal();
+  // Beginning cost, the acquisitions, the dispositions (this section) and
+  // the ending cost.
+  void CostSummary(const ExactSum& beginningCost, const ExactSum& acquisitionsCost);
+  void EmptyLine() { channel_.endLine(); }
+
+  const ExactSum& sectionCost() const { return sectionCost_; }
+
+ private:
+  void ColumnHeadings();
+  void GroupSubtotal();
+  // "Count: ..." and the cost at column 53; in the disposition section the
+  // sales at column 116; the line ended, then an empty line.
+  void Totals(int count, const ExactSum& cost, const ExactSum& sales);
+  void Rule();
+  // The last piece of a line, and the line end.
+  void EndWith(std::string_view text);
+  // " 6/86": the year-end month and the report year as headings show them.
+  std::string MonthAndYear() const;
+
+  ActivityModule& activity_;
+  const ReportSelection& selection_;
+  PrinterChannel& channel_;
+  Phase phase_ = Phase::Acquisitions;
+  int lineCount_ = 0;
+  std::string groupKey_;
+  int groupCount_ = 0;
+  ExactSum groupCost_, groupSales_;
+  int sectionCount_ = 0;
+  ExactSum sectionCost_, sectionSales_;
+};
+
+}  // namespace tx::activity

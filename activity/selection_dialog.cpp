@@ -1,0 +1,162 @@
+#include "activity/selection_dialog.h"
+
+#include <string>
+#include <vector>
+
+#include "activity/edit_field.h"
+#include "frame/function_library.h"
+#include "frame/screens.h"
+
+namespace tx::activity {
+
+namespace {
+
+namespace field = records::company;
+
+// Row 24 while a question is asked.
+void ShowKeyHint(Module& module) {
+  host::Console& console = module.console();
+  console.setCursorVisible(false);
+  module.useNormalColour();
+  console.printAt(24, 20, "Press ");
+  module.useHighlightColour();
+  console.print("ESC");
+  module.useNormalColour();
+  console.print(" to return to the Report Menu");
+}
+
+// A one-digit answer from 1 to `highest`; a refused answer sounds the tone
+// and the field is asked again. Nullopt: Shift-Tab.
+std::optional<int> AskChoice(ActivityModule& activity, int row, int column, int highest) {
+  for (;;) {
+    const FieldAnswer answer = EditField(activity, row, column, 1, "1");
+    if (answer.backRequested) return std::nullopt;
+    const int value = static_cast<int>(textValue(answer.text));
+    if (value >= 1 && value <= highest) return value;
+    attentionTone(activity.module);
+    // An answer taken without asking cannot change: the field is asked for real.
+    activity.acceptRemaining = false;
+  }
+}
+
+void AskYear(ActivityModule& activity, ReportSelection& selection) {
+  MessageBoard& board = activity.board;
+  board.ClearWorkArea();
+  board.ShowCentred("ANNUAL ACTIVITY REPORT", 2, board.highlightAttribute);
+  board.ShowCentred("Enter the year end for reporting activity  :", 14, board.highlightAttribute);
+  ShowKeyHint(activity.module);
+  // After Shift-Tab the text as typed is taken all the same.
+  const FieldAnswer answer = EditField(activity, 14, 63, 2, "86");
+  selection.reportYear = static_cast<int>(textValue(answer.text));
+  board.ShowAt("FOR THE YEAR ENDING 19" + answer.text, 4, 27, board.normalAttribute);
+}
+
+// False: Shift-Tab, back to the year.
+bool AskMethod(ActivityModule& activity, ReportSelection& selection) {
+  MessageBoard& board = activity.board;
+  board.ClearWorkArea();
+  ShowKeyHint(activity.module);
+  const std::vector<std::string> options = {"1.  By Classification", "2.  By Location      ",
+                                            "3.  By " + selection.userField1Caption,
+                                            "4.  By " + selection.userField2Caption};
+  MessageTable& table = board.messageTable;
+  table.set(1, "Choose the Activity Selection Method :", 11, 20);
+  for (std::size_t i = 0; i < options.size(); ++i) table.set(static_cast<int>(i) + 2, options[i], 13 + static_cast<int>(i), 28);
+  board.messageCount = 5;
+  board.messageAttribute = board.highlightAttribute;
+  board.ShowMessages();
+
+  const std::optional<int> choice = AskChoice(activity, 11, 60, 4);
+  if (!choice) return false;
+  selection.selectionMethod = static_cast<SelectionMethod>(*choice);
+  // The option without its number, the full stop, two blanks and "By ".
+  selection.methodName = options[static_cast<std::size_t>(*choice - 1)].substr(7);
+  board.ShowCentred("ACTIVITY SELECTION METHOD = " + selection.methodName, 6, board.normalAttribute);
+  board.ClearWorkArea();
+  return true;
+}
+
+std::string BookOption(const records::CompanyRecord& company, int book) {
+  switch (book) {
+    case 1: return ". IRS Book     ";
+    case 2: return ". Internal Book";
+    case 3: return ". State Book   ";
+    case 4: return ". " + std::string(company.text(field::book4Name)) + " Book";
+    default: return ". " + std::string(company.text(field::book5Name)) + " Book";
+  }
+}
+
+// False: Shift-Tab, back to the method.
+bool AskBook(ActivityModule& activity, ReportSelection& selection) {
+  Module& module = activity.module;
+  MessageBoard& board = activity.board;
+  std::vector<int> books;
+  for (int book = 1; book <= records::kBooks; ++book)
+    if (module.company.text(field::bookInUse(book)) == "Y") books.push_back(book);
+
+  MessageTable& table = board.messageTable;
+  std::vector<std::string> options;
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    options.push_back(" " + std::to_string(i + 1) + BookOption(module.company, books[i]));
+    table.set(static_cast<int>(i) + 1, options.back(), 13 + static_cast<int>(i), 32);
+  }
+  const int count = static_cast<int>(books.size());
+  table.set(count + 1, "Select the book to be used : ", 11, 24);
+  board.messageCount = count + 1;
+  board.messageAttribute = board.highlightAttribute;
+  board.ShowMessages();
+
+  const std::optional<int> choice = AskChoice(activity, 11, 54, count);
+  if (!choice) return false;
+  selection.bookNumber = books[static_cast<std::size_t>(*choice - 1)];
+  selection.bookName = options[static_cast<std::size_t>(*choice - 1)].substr(4);
+  board.ShowAt("BOOK = " + selection.bookName, 8, 30, board.normalAttribute);
+  board.ClearWorkArea();
+  module.channels.closeAll();
+  return true;
+}
+
+DialogOutcome Confirm(ActivityModule& activity) {
+  Module& module = activity.module;
+  MessageBoard& board = activity.board;
+  board.ShowCentred("ARE THE ABOVE SELECTION CRITERIA CORRECT (Y/N) ?", 15, board.highlightAttribute);
+  module.console().locate(1, 1);
+  module.console().setCursorVisible(false);
+  for (;;) {
+    const host::Key key = waitForKey(module);
+    if (key == host::keys::Esc) throw LeaveForMenu{};
+    const std::uint8_t c = key.character();
+    if (c == 'Y' || c == 'y') return DialogOutcome::Confirmed;
+    if (c == 'N' || c == 'n') {
+      board.ClearUpperArea(7);
+      board.ClearWorkArea();
+      module.channels.closeAll();
+      return DialogOutcome::Restart;
+    }
+    attentionTone(module);
+  }
+}
+
+}  // namespace
+
+DialogOutcome RunSelectionDialog(ActivityModule& activity, ReportSelection& selection) {
+  const records::CompanyRecord& company = activity.module.company;
+  selection.userField1Caption = company.text(field::userField1Caption);
+  selection.userField2Caption = company.text(field::userField2Caption);
+  enum class Question { Year, Method, Book } question = Question::Year;
+  for (;;) {
+    switch (question) {
+      case Question::Year:
+        AskYear(activity, selection);
+        question = Question::Method;
+        break;
+      case Question::Method: question = AskMethod(activity, selection) ? Question::Book : Question::Year; break;
+      case Question::Book:
+        if (AskBook(activity, selection)) return Confirm(activity);
+        question = Question::Method;
+        break;
+    }
+  }
+}
+
+}  // namespace tx::activity
