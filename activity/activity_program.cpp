@@ -8,36 +8,19 @@
 
 namespace tx::activity {
 
-namespace {
-
-// Start-up, the dialog and the report; an N at the confirmation or a stopped
-// scan begins again from the start-up.
-void Work(ActivityModule& activity) {
+void ActivityReport::work() {
   for (;;) {
-    StartUp(activity);
+    StartUp(activity_);
     ReportSelection selection;
-    if (RunSelectionDialog(activity, selection) == DialogOutcome::Restart) continue;
+    if (RunSelectionDialog(activity_, selection) == DialogOutcome::Restart) continue;
     try {
-      PrintActivityReport(activity, selection);
+      PrintActivityReport(activity_, selection);
       return;
     } catch (const RestartModule&) {
     }
   }
 }
 
-}  // namespace
-
-ProgramDefinition ActivityProgram(std::optional<ActivityModule>& activity, std::size_t keySpaceBytes) {
-  return {"TXACTIV", "Prints the annual activity report: the acquisitions and dispositions of a year.",
-          ModuleKind::Activity,
-          [&activity, keySpaceBytes](Module& module) {
-            activity.emplace(module, keySpaceBytes);
-            Work(*activity);
-          },
-          [&activity, keySpaceBytes](Module& module) {
-            if (!activity) activity.emplace(module, keySpaceBytes);
-            return ReturnToMenu(*activity);
-          }};
-}
+int ActivityReport::returnToMenu() { return ReturnToMenu(activity_); }
 
 }  // namespace tx::activity

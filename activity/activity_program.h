@@ -1,17 +1,24 @@
 #pragma once
-// The activity report as a program of the frame (frame/program.h): its work
-// and its return to the menu share the activity module's own values, which
-// live as long as the run.
+// The activity report as a report of the frame (frame/program.h): it owns
+// the activity module's own values for the whole run.
 #include <cstddef>
-#include <optional>
 
 #include "activity/activity_module.h"
 #include "frame/program.h"
 
 namespace tx::activity {
 
-// The program; `activity` holds the activity module once the run has begun,
-// its key space `keySpaceBytes` large.
-ProgramDefinition ActivityProgram(std::optional<ActivityModule>& activity, std::size_t keySpaceBytes);
+class ActivityReport : public Report {
+ public:
+  // The key space of the activity lists is `keySpaceBytes` large.
+  ActivityReport(Module& module, std::size_t keySpaceBytes) : activity_(module, keySpaceBytes) {}
+  // Start-up, the dialog and the report; an N at the confirmation or a
+  // stopped scan begins again from the start-up.
+  void work() override;
+  int returnToMenu() override;
+
+ private:
+  ActivityModule activity_;
+};
 
 }  // namespace tx::activity
