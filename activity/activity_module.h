@@ -14,8 +14,8 @@ struct CompanySummary {
   std::string companyName;
   std::string highestAssetNumber;  // as the file holds it, five digits
   std::string lowestAssetNumber;
-  long assetRecordCount = 0;       // highest - lowest + 1
-  int yearEndMonth = 0;            // fiscal year-end month, 1-12
+  long assetRecordCount = 0;  // highest - lowest + 1
+  int yearEndMonth = 0;       // fiscal year-end month, 1-12
 };
 
 struct ActivityModule {

@@ -16,8 +16,7 @@ void ActivityReport::work() {
     try {
       PrintActivityReport(activity_, selection);
       return;
-    } catch (const RestartModule&) {
-    }
+    } catch (const RestartModule&) {}
   }
 }
 

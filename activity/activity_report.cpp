@@ -22,8 +22,7 @@ void ShowPrinting(MessageBoard& board) { board.ShowCentred("P R I N T I N G", 14
 // The ready screen; Esc leaves before the printer is opened.
 void WaitUntilReady(ActivityModule& activity) {
   MessageBoard& board = activity.board;
-  board.ShowCentredPair("R E A D Y    T O    P R I N T", 14, "Press any key to continue", 17,
-                        board.highlightAttribute);
+  board.ShowCentredPair("R E A D Y    T O    P R I N T", 14, "Press any key to continue", 17, board.highlightAttribute);
   if (waitForKey(activity.module) == host::keys::Esc) throw LeaveForMenu{};
   board.BlankRow(14);
   board.BlankRow(17);
@@ -131,7 +130,8 @@ void PrintActivityReport(ActivityModule& activity, const ReportSelection& select
   PrintSections(activity, acquisitions, extraction, selection);
   // Nothing prints any more: F10 does nothing here.
   activity.board.ShowCentredPair("A C T I V I T Y   R E P O R T  C O M P L E T E", 14,
-                                 "Press any key to return to the Reporting menu", 24, activity.board.highlightAttribute);
+                                 "Press any key to return to the Reporting menu", 24,
+                                 activity.board.highlightAttribute);
   waitForKey(activity.module);
 }
 

@@ -59,8 +59,7 @@ void SelectDataFiles(Module& module) {
       changeToDataSubdirectory(module);
       CheckDataFiles(module);
       return;
-    } catch (const RepeatDataChecks&) {
-    }
+    } catch (const RepeatDataChecks&) {}
   }
 }
 
@@ -83,8 +82,8 @@ void DataDiskPrompt(ActivityModule& activity) {
   attentionTone(module);
   module.channels.closeAll();
   board.ClearWorkArea();
-  board.ShowCentredPair("120 - PLEASE LOAD THE TALLIX VERSION 4.01 DATA DISK", 12, "Press ENTER to Continue - ESC to Exit",
-                        14, board.VisibleHighlight());
+  board.ShowCentredPair("120 - PLEASE LOAD THE TALLIX VERSION 4.01 DATA DISK", 12,
+                        "Press ENTER to Continue - ESC to Exit", 14, board.VisibleHighlight());
   for (;;) {
     const host::Key key = waitForKey(module);
     if (key == host::keys::Enter) throw RepeatDataChecks{};

@@ -17,8 +17,8 @@ class ActivityDate {
  public:
   explicit ActivityDate(float stored);
 
-  long sortable() const { return sortable_; }       // YYMMDD, 0 for no date
-  long month() const { return sortable_ / 100; }   // YYMM, 0 for no date
+  long sortable() const { return sortable_; }     // YYMMDD, 0 for no date
+  long month() const { return sortable_ / 100; }  // YYMM, 0 for no date
   bool present() const { return sortable_ != 0; }
   // " YYMMDD": the sortable form with its leading blank, as in sort keys.
   std::string sortText() const;

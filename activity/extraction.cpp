@@ -1,7 +1,7 @@
 #include "activity/extraction.h"
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 #include "activity/activity_startup.h"
 #include "frame/array_sort.h"

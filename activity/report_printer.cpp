@@ -78,7 +78,7 @@ void ReportPrinter::ColumnHeadings() {
   for (int i = 0; i < 3; ++i) channel_.endLine();
   channel_.moveTo(45);
   EndWith(std::string("Current ") + (phase_ == Phase::Acquisitions ? "Acquisitions" : "Dispositions") +
-                       " for Year Ending - " + MonthAndYear());
+          " for Year Ending - " + MonthAndYear());
   channel_.endLine();
 
   channel_.text("TALLX  C");

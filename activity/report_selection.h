@@ -10,9 +10,9 @@ enum class SelectionMethod { Classification = 1, Location = 2, UserField1 = 3, U
 struct ReportSelection {
   int reportYear = 0;  // 0-99, printed after "19"
   SelectionMethod selectionMethod = SelectionMethod::Classification;
-  std::string methodName;  // as shown and printed, with its blanks
-  int bookNumber = 1;      // 1-5
-  std::string bookName;    // as shown and printed, with its blanks
+  std::string methodName;         // as shown and printed, with its blanks
+  int bookNumber = 1;             // 1-5
+  std::string bookName;           // as shown and printed, with its blanks
   std::string userField1Caption;  // 10 characters, as stored
   std::string userField2Caption;  // 9 characters, as stored
 };

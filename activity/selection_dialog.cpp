@@ -61,7 +61,8 @@ bool AskMethod(ActivityModule& activity, ReportSelection& selection) {
                                             "4.  By " + selection.userField2Caption};
   MessageTable& table = board.messageTable;
   table.set(1, "Choose the Activity Selection Method :", 11, 20);
-  for (std::size_t i = 0; i < options.size(); ++i) table.set(static_cast<int>(i) + 2, options[i], 13 + static_cast<int>(i), 28);
+  for (std::size_t i = 0; i < options.size(); ++i)
+    table.set(static_cast<int>(i) + 2, options[i], 13 + static_cast<int>(i), 28);
   board.messageCount = 5;
   board.messageAttribute = board.highlightAttribute;
   board.ShowMessages();
