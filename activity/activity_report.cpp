@@ -1,6 +1,7 @@
 #include "activity/activity_report.h"
 
 #include "activity/extraction.h"
+#include "activity/key_hint.h"
 #include "activity/report_printer.h"
 #include "frame/asset_reread.h"
 #include "frame/printing_frame.h"
@@ -31,16 +32,7 @@ void WaitUntilReady(ActivityModule& activity) {
   board.BlankRow(24);
 }
 
-void ShowStopHint(Module& module) {
-  host::Console& console = module.console();
-  console.setCursorVisible(false);
-  module.useNormalColour();
-  console.printAt(24, 22, "Press the ");
-  module.useHighlightColour();
-  console.print("F10");
-  module.useNormalColour();
-  console.print(" key to stop printing");
-}
+void ShowStopHint(Module& module) { ShowKeyHint(module, 22, "Press the ", "F10", " key to stop printing"); }
 
 // F10 while the report prints: Y ejects the page and leaves for the menu,
 // N goes on where the report was.

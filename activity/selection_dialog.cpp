@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activity/edit_field.h"
+#include "activity/key_hint.h"
 #include "frame/function_library.h"
 #include "frame/screens.h"
 
@@ -14,16 +15,7 @@ namespace {
 namespace field = records::company;
 
 // Row 24 while a question is asked.
-void ShowKeyHint(Module& module) {
-  host::Console& console = module.console();
-  console.setCursorVisible(false);
-  module.useNormalColour();
-  console.printAt(24, 20, "Press ");
-  module.useHighlightColour();
-  console.print("ESC");
-  module.useNormalColour();
-  console.print(" to return to the Report Menu");
-}
+void ShowEscapeHint(Module& module) { ShowKeyHint(module, 20, "Press ", "ESC", " to return to the Report Menu"); }
 
 // A one-digit answer from 1 to `highest`; a refused answer sounds the tone
 // and the field is asked again. Nullopt: Shift-Tab.
@@ -44,7 +36,7 @@ void AskYear(ActivityModule& activity, ReportSelection& selection) {
   board.ClearWorkArea();
   board.ShowCentred("ANNUAL ACTIVITY REPORT", 2, board.highlightAttribute);
   board.ShowCentred("Enter the year end for reporting activity  :", 14, board.highlightAttribute);
-  ShowKeyHint(activity.module);
+  ShowEscapeHint(activity.module);
   // After Shift-Tab the text as typed is taken all the same.
   const FieldAnswer answer = EditField(activity, 14, 63, 2, "86");
   selection.reportYear = static_cast<int>(textValue(answer.text));
@@ -55,7 +47,7 @@ void AskYear(ActivityModule& activity, ReportSelection& selection) {
 bool AskMethod(ActivityModule& activity, ReportSelection& selection) {
   MessageBoard& board = activity.board;
   board.ClearWorkArea();
-  ShowKeyHint(activity.module);
+  ShowEscapeHint(activity.module);
   const std::vector<std::string> options = {"1.  By Classification", "2.  By Location      ",
                                             "3.  By " + selection.userField1Caption,
                                             "4.  By " + selection.userField2Caption};
