@@ -46,8 +46,8 @@ std::string placeOf(const AssetValues& a, const TaxYearWindow& window = kCalenda
   if (lines.lists.section179A.count() == 1) place += " +179A";
   // A slot with a list holds the asset there, and only there.
   for (int n = slot::kFirstListed; n <= slot::kLastListed; ++n)
-    EXPECT_EQ(lines.lists.slot(n).count(), place.starts_with("slot " + std::to_string(n) + " ") ||
-                                                       place == "slot " + std::to_string(n));
+    EXPECT_EQ(lines.lists.slot(n).count(),
+              place.starts_with("slot " + std::to_string(n) + " ") || place == "slot " + std::to_string(n));
   return place;
 }
 
