@@ -27,8 +27,8 @@ struct TaxYearWindow {
 
 struct AssetValues {
   // Record number in both master files: value(asset number) - value(lowest)
-  // + 1. Below 1 it is 0 (no record has that number: re-reading it fails as
-  // a bad record number); past the end of the files it re-reads as zeros.
+  // + 1. Below 1 it is 0: no record has that number, and it re-reads as a
+  // record of zero bytes, as a number past the end of the files does.
   long recordNumber = 0;
   std::string assetNumber;  // 5 characters as stored
   std::string description;  // 25 characters as stored

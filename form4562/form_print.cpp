@@ -17,6 +17,9 @@ std::string_view mid(std::string_view text, std::size_t first, std::size_t lengt
 }  // namespace
 
 AssetValues FormPrint::asset(long recordNumber) {
+  // An asset number below the lowest names no record: it reads as zero
+  // bytes, as a record past the end of the files does.
+  if (recordNumber < 1) return assetValues(records::AssetRecords{}, lowestAssetNumber);
   return assetValues(readAssetRecords(module, recordNumber), lowestAssetNumber);
 }
 
