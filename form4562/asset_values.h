@@ -20,9 +20,7 @@ struct TaxYearWindow {
   // year-end month of the company record.
   static TaxYearWindow of(std::string_view taxYear, int yearEndMonth);
 
-  bool thisYear(int yearMonth) const {
-    return firstMonth <= yearMonth && yearMonth <= lastMonth;
-  }
+  bool thisYear(int yearMonth) const { return firstMonth <= yearMonth && yearMonth <= lastMonth; }
   bool beforeThisYear(int yearMonth) const { return yearMonth < firstMonth; }
   bool afterThisYear(int yearMonth) const { return yearMonth > lastMonth; }
 };
@@ -32,22 +30,22 @@ struct AssetValues {
   // + 1. Below 1 it is 0 (no record has that number: re-reading it fails as
   // a bad record number); past the end of the files it re-reads as zeros.
   long recordNumber = 0;
-  std::string assetNumber; // 5 characters as stored
-  std::string description; // 25 characters as stored
-  std::string dateText;    // "MM/DD/YY", "00/00/00" without a date
-  int yearMonth = 0;       // YY * 100 + MM from the date text
-  std::string periodText;  // the recovery period, 2 characters as stored
-  int period = 0;          // its numeric value (0 when it is no number)
+  std::string assetNumber;  // 5 characters as stored
+  std::string description;  // 25 characters as stored
+  std::string dateText;     // "MM/DD/YY", "00/00/00" without a date
+  int yearMonth = 0;        // YY * 100 + MM from the date text
+  std::string periodText;   // the recovery period, 2 characters as stored
+  int period = 0;           // its numeric value (0 when it is no number)
 
-  char method = ' ';        // book 1 depreciation method code
-  char listedCode = ' ';    // "A" automobile, "L" other listed property
-  char status = ' ';        // "I": on no line
-  char propertyClass = ' '; // "R" / "H" real property, "A" amortizable
+  char method = ' ';         // book 1 depreciation method code
+  char listedCode = ' ';     // "A" automobile, "L" other listed property
+  char status = ' ';         // "I": on no line
+  char propertyClass = ' ';  // "R" / "H" real property, "A" amortizable
   char creditBasisFlag = ' ';
 
-  long double cost = 0;                // book 1 cost
-  float section179Expense = 0;         // book 1, single as stored
-  long double currentDepreciation = 0; // book 1
+  long double cost = 0;                 // book 1 cost
+  float section179Expense = 0;          // book 1, single as stored
+  long double currentDepreciation = 0;  // book 1
   long double investmentTaxCredit = 0;
   // cost - Section 179 expense, less half the investment tax credit when the
   // credit basis flag is "Y" and the year placed in service is 83 to 99.
@@ -57,17 +55,14 @@ struct AssetValues {
   long double basisBeforeCredit = 0;
 
   bool isMacrs() const { return method == 'Z' || method == 'V'; }
-  bool isAcrs() const {
-    return method == 'A' || method == 'M' || method == 'L' || method == 'T';
-  }
+  bool isAcrs() const { return method == 'A' || method == 'M' || method == 'L' || method == 'T'; }
   bool isListed() const { return listedCode == 'A' || listedCode == 'L'; }
   bool isAutomobile() const { return listedCode == 'A'; }
 };
 
 // The lowest asset number of the company record, as a value.
-double lowestAssetNumber(const records::CompanyRecord &company);
+double lowestAssetNumber(const records::CompanyRecord& company);
 
-AssetValues assetValues(const records::AssetRecords &asset,
-                        double lowestAssetNumber);
+AssetValues assetValues(const records::AssetRecords& asset, double lowestAssetNumber);
 
-} // namespace tx::form4562
+}  // namespace tx::form4562

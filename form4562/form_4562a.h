@@ -5,6 +5,6 @@
 
 namespace tx::form4562 {
 
-void printForm4562A(FormPrint &print);
+void printForm4562A(FormPrint& print);
 
-} // namespace tx::form4562
+}  // namespace tx::form4562

@@ -29,81 +29,69 @@ inline constexpr int kFirstMacrs = 9;
 inline constexpr int kLastMacrs = 16;
 inline constexpr int kAmortizationThisYear = 18;
 inline constexpr int kAmortizationBefore = 19;
-inline constexpr int kFirstListed =
-    5; // slots 5-16 keep a list and a first date
+inline constexpr int kFirstListed = 5;  // slots 5-16 keep a list and a first date
 inline constexpr int kLastListed = 16;
 inline constexpr int kCount = 19;
-} // namespace slot
+}  // namespace slot
+
+// Adds to a single as the records' singles are added: the sum rounded to
+// single precision once, after the operation.
+inline void addSingle(float& total, long double value) { total = static_cast<float>(total + value); }
 
 struct SlotTotals {
   ExactSum basis;
-  ExactSum deduction; // current-year depreciation
+  ExactSum deduction;  // current-year depreciation
 };
 
 // The line lists: Part III listed property, the two Section 179 lists, one
 // per slot 5-16, amortization. Every list draws on the one store.
 class LineLists {
-public:
+  StringStore store_;  // first: the lists are made on it
+
+ public:
   explicit LineLists(std::size_t storeBytes);
-  LineLists(const LineLists &) = delete;
-  LineLists &operator=(const LineLists &) = delete;
+  LineLists(const LineLists&) = delete;
+  LineLists& operator=(const LineLists&) = delete;
 
-  StringStore &store() { return store_; }
-  const StringStore &store() const { return store_; }
+  StringStore& store() { return store_; }
+  const StringStore& store() const { return store_; }
 
-  LineList
-      listed; // Form 4562 Part III: MACRS and ACRS listed property, any year
-  LineList
-      section179; // Form 4562 Part I line 1: ACRS, this year, with an expense
-  LineList section179A;  // Form 4562-A Part I line 1: MACRS, this year, with an
-                         // expense
-  LineList amortization; // slot 18
-  LineList &slot(int number) {
-    return slots_.at(static_cast<std::size_t>(number - slot::kFirstListed));
-  }
-  const LineList &slot(int number) const {
-    return slots_.at(static_cast<std::size_t>(number - slot::kFirstListed));
-  }
+  LineList listed;        // Form 4562 Part III: MACRS and ACRS listed property, any year
+  LineList section179;    // Form 4562 Part I line 1: ACRS, this year, with an expense
+  LineList section179A;   // Form 4562-A Part I line 1: MACRS, this year, with an expense
+  LineList amortization;  // slot 18
+  LineList& slot(int number) { return slots_.at(static_cast<std::size_t>(number - slot::kFirstListed)); }
+  const LineList& slot(int number) const { return slots_.at(static_cast<std::size_t>(number - slot::kFirstListed)); }
 
-private:
-  StringStore store_;
+ private:
   std::array<LineList, slot::kLastListed - slot::kFirstListed + 1> slots_;
 };
 
 struct RunningTotals {
   // Singles.
-  float acrsListedSection179 =
-      0; // ACRS listed property placed in service this year
-  float macrsListedSection179 =
-      0; // MACRS listed property placed in service this year
-  float section179ExpenseAcrs = 0; // the assets of the Section 179 list
+  float acrsListedSection179 = 0;   // ACRS listed property placed in service this year
+  float macrsListedSection179 = 0;  // MACRS listed property placed in service this year
+  float section179ExpenseAcrs = 0;  // the assets of the Section 179 list
   float section179CostAcrs = 0;
-  float section179ExpenseMacrs = 0; // the assets of the 4562-A Section 179 list
+  float section179ExpenseMacrs = 0;  // the assets of the 4562-A Section 179 list
   float section179CostMacrs = 0;
   // Exact sums.
-  ExactSum amortizationCost;     // the assets of the amortization list
-  ExactSum amortizationThisYear; // their current-year depreciation
-  ExactSum
-      priorAcrsDeduction; // ACRS placed in service before this year (line 6)
-  ExactSum otherDepreciation; // assets under no other line (part of line 8)
+  ExactSum amortizationCost;      // the assets of the amortization list
+  ExactSum amortizationThisYear;  // their current-year depreciation
+  ExactSum priorAcrsDeduction;    // ACRS placed in service before this year (line 6)
+  ExactSum otherDepreciation;     // assets under no other line (part of line 8)
 };
 
 struct FormLines {
   explicit FormLines(std::size_t storeBytes) : lists(storeBytes) {}
 
-  std::array<SlotTotals, slot::kCount + 1>
-      slots{}; // by slot number; 0 and 17 unused
+  std::array<SlotTotals, slot::kCount + 1> slots{};  // by slot number; 0 and 17 unused
   LineLists lists;
-  std::array<std::string, slot::kCount + 1>
-      firstDates{}; // slots 5-16: date text of the first asset
+  std::array<std::string, slot::kCount + 1> firstDates{};  // slots 5-16: date text of the first asset
   RunningTotals totals;
 
-  SlotTotals &slotTotals(int number) {
-    return slots.at(static_cast<std::size_t>(number));
-  }
-  const SlotTotals &slotTotals(int number) const {
-    return slots.at(static_cast<std::size_t>(number));
-  }
+  SlotTotals& slotTotals(int number) { return slots.at(static_cast<std::size_t>(number)); }
+  const SlotTotals& slotTotals(int number) const { return slots.at(static_cast<std::size_t>(number)); }
 };
 
-} // namespace tx::form4562
+}  // namespace tx::form4562

@@ -4,6 +4,6 @@
 
 namespace tx::form4562 {
 
-void runForm4562(Module &module);
+void runForm4562(Module& module);
 
-} // namespace tx::form4562
+}  // namespace tx::form4562

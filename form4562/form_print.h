@@ -20,20 +20,23 @@
 
 namespace tx::form4562 {
 
-inline constexpr int kMargin = 10;      // the printer left margin
-inline constexpr int kRuleLength = 123; // columns 10-132
+inline constexpr int kMargin = 10;       // the printer left margin
+inline constexpr int kRuleLength = 123;  // columns 10-132
 
 struct FormPrint {
-  Module &module;
-  PrinterChannel &printer;
-  const SequenceFile &sequence;
-  FormLines &lines; // the printing sets some list counts back to 0
+  Module& module;
+  PrinterChannel& printer;
+  const SequenceFile& sequence;
+  FormLines& lines;  // the printing sets some list counts back to 0
   TaxYearWindow window;
   FormTotals totals;
   double lowestAssetNumber = 0;
 
   // Record `recordNumber` of both master files, read again (step ReadMaster).
   AssetValues asset(long recordNumber);
+  // Form 4562 lines 2 and 5 from every asset of the listed-property list
+  // (its count as it stands).
+  ListedTotals listedTotals();
 
   // A text at a column (the line is ended first when it is already past it).
   void at(int column, std::string_view text);
@@ -56,4 +59,4 @@ struct FormPrint {
   void businessLine(std::string_view attachment);
 };
 
-} // namespace tx::form4562
+}  // namespace tx::form4562

@@ -19,12 +19,11 @@ inline constexpr std::size_t kSpaceBeforeAsset = 7000;
 inline constexpr std::size_t kSpaceAfterSection179 = 33000;
 
 enum class Assigned {
-  Done,        // go on with the next asset
-  NotCounted,  // the store ran short before this asset: it is not counted; stop
-  LastCounted, // the store ran short after this asset was counted in full; stop
+  Done,         // go on with the next asset
+  NotCounted,   // the store ran short before this asset: it is not counted; stop
+  LastCounted,  // the store ran short after this asset was counted in full; stop
 };
 
-Assigned assignAsset(FormLines &lines, const TaxYearWindow &window,
-                     const AssetValues &asset);
+Assigned assignAsset(FormLines& lines, const TaxYearWindow& window, const AssetValues& asset);
 
-} // namespace tx::form4562
+}  // namespace tx::form4562

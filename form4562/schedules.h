@@ -6,6 +6,6 @@
 
 namespace tx::form4562 {
 
-void printSchedules(FormPrint &print);
+void printSchedules(FormPrint& print);
 
-} // namespace tx::form4562
+}  // namespace tx::form4562

@@ -19,9 +19,9 @@ class StringStore;
 // Its count can be set back to 0 once the form itself has printed the list,
 // so that no attachment follows; the entries stay in the store.
 class LineList {
-public:
+ public:
   class Iterator {
-  public:
+   public:
     using iterator_category = std::forward_iterator_tag;
     using value_type = long;
     using difference_type = std::ptrdiff_t;
@@ -29,27 +29,25 @@ public:
     using reference = long;
 
     Iterator() = default;
-    Iterator(const StringStore *store, std::uint32_t entry, long remaining)
+    Iterator(const StringStore* store, std::uint32_t entry, long remaining)
         : store_(store), entry_(entry), remaining_(remaining) {}
     long operator*() const;
-    Iterator &operator++();
+    Iterator& operator++();
     Iterator operator++(int) {
       Iterator before = *this;
       ++*this;
       return before;
     }
-    bool operator==(const Iterator &other) const {
-      return remaining_ == other.remaining_;
-    }
+    bool operator==(const Iterator& other) const { return remaining_ == other.remaining_; }
 
-  private:
-    const StringStore *store_ = nullptr;
+   private:
+    const StringStore* store_ = nullptr;
     std::uint32_t entry_ = 0;
     long remaining_ = 0;
   };
 
   LineList() = default;
-  explicit LineList(StringStore &store) : store_(&store) {}
+  explicit LineList(StringStore& store) : store_(&store) {}
 
   // The store must have room (StringStore::freeBytes() of at least
   // StringStore::kEntryBytes); the line assignment checks that first.
@@ -63,17 +61,16 @@ public:
   Iterator begin() const { return Iterator(store_, head_, count_); }
   Iterator end() const { return Iterator(store_, 0, 0); }
 
-private:
-  StringStore *store_ = nullptr;
-  std::uint32_t head_ = 0; // entry numbers in the store
+ private:
+  StringStore* store_ = nullptr;
+  std::uint32_t head_ = 0;  // entry numbers in the store
   std::uint32_t tail_ = 0;
   long count_ = 0;
 };
 
 class StringStore {
-public:
-  // One list entry: the record number and the link to the next entry of its
-  // list.
+ public:
+  // One list entry: the record number and the link to the next entry of its list.
   static constexpr std::size_t kEntryBytes = 8;
 
   explicit StringStore(std::size_t bytes);
@@ -83,10 +80,9 @@ public:
 
   // Entries are numbered from 1 in the order they were made.
   std::uint32_t recordNumber(std::uint32_t entry) const;
-  std::uint32_t
-  next(std::uint32_t entry) const; // 0 after the last entry of its list
+  std::uint32_t next(std::uint32_t entry) const;  // 0 after the last entry of its list
 
-private:
+ private:
   friend class LineList;
 
   // A new entry at the end of the used space, linked to nothing; its number.
@@ -98,4 +94,4 @@ private:
   std::unique_ptr<std::uint8_t[]> bytes_;
 };
 
-} // namespace tx::form4562
+}  // namespace tx::form4562
