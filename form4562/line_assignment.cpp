@@ -26,20 +26,15 @@ int acrsRealPropertySlot(int period) {
 // ACRS property other than real property; a period of no ACRS class gives no slot.
 int acrsOtherSlot(int period) {
   switch (period) {
-    case 3:
-      return 1;
+    case 3: return 1;
     case 5:
-    case 12:
-      return 2;
+    case 12: return 2;
     case 10:
     case 25:
-    case 35:
-      return 3;
+    case 35: return 3;
     case 15:
-    case 45:
-      return 4;
-    default:
-      return kNoSlot;
+    case 45: return 4;
+    default: return kNoSlot;
   }
 }
 

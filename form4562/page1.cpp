@@ -94,12 +94,9 @@ constexpr std::array<std::string_view, 8> kAcrsLabels = {
 void acrsDatePiece(FormPrint& p, int slotNumber) {
   const long count = slotNumber >= slot::kFirstListed ? p.lines.lists.slot(slotNumber).count() : 0;
   const bool lastRow = slotNumber == slot::kLastAcrs;
-  if (count > 1)
-    p.at(45, "See attached");
-  else if (count == 1)
-    p.at(lastRow ? 45 : 49, p.lines.firstDates.at(static_cast<std::size_t>(slotNumber)));
-  else if (!lastRow)
-    p.at(49, kNoDate);
+  if (count > 1) p.at(45, "See attached");
+  else if (count == 1) p.at(lastRow ? 45 : 49, p.lines.firstDates.at(static_cast<std::size_t>(slotNumber)));
+  else if (!lastRow) p.at(49, kNoDate);
 }
 
 void acrsRows(FormPrint& p) {

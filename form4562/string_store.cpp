@@ -41,10 +41,8 @@ std::uint32_t StringStore::next(std::uint32_t entry) const {
 
 void LineList::append(long recordNumber) {
   const std::uint32_t entry = store_->newEntry(static_cast<std::uint32_t>(recordNumber));
-  if (count_ == 0)
-    head_ = entry;
-  else
-    store_->link(tail_, entry);
+  if (count_ == 0) head_ = entry;
+  else store_->link(tail_, entry);
   tail_ = entry;
   ++count_;
 }
