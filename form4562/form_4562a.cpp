@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "form4562/schedule_pages.h"
+
 namespace tx::form4562 {
 
 namespace {
@@ -27,6 +29,17 @@ constexpr std::array<ClassRow, 8> kClassRows{{
     {15, "(g) Residential rental property", "27.5"},
     {16, "(h) Nonresidential real property", "31.5"},
 }};
+
+constexpr Piece kLine1Headings[] = {{19, "(a) Description of property"},
+                                    {50, "|(b) Date placed in service"},
+                                    {80, "|    (c) Cost"},
+                                    {99, "|    (d) Expense deduction"}};
+constexpr Piece kClassHeadings1[] = {{13, "(a) Class of property"},
+                                     {45, "(b) Date placed  (c) Cost or"},
+                                     {79, "(d) Recovery  (e) Depreciation"},
+                                     {114, "(f) Deduction"}};
+constexpr Piece kClassHeadings2[] = {
+    {48, "in service"}, {64, "other basis"}, {82, "Period"}, {95, "Method"}, {117, "this year"}};
 
 void printHeading(FormPrint& print) {
   print.at(kMargin, "FORM 4562-A");
@@ -64,11 +77,7 @@ void barRows(FormPrint& print, long count) {
 // there are more than the form has room for.
 void printLine1(FormPrint& print) {
   LineList& list = print.lines.lists.section179A;
-  print.at(19, "(a) Description of property");
-  print.at(50, "|(b) Date placed in service");
-  print.at(80, "|    (c) Cost");
-  print.at(99, "|    (d) Expense deduction");
-  print.endLine();
+  printHeadingLine(print, kLine1Headings);
   print.at(kMargin, "1");
   if (list.count() > kRowsOnForm) {
     barRows(print, 2);
@@ -114,7 +123,8 @@ void printPartI(FormPrint& print) {
   print.at(kMargin, "3. Total (add lines 1 and 2, but do not enter more than $10,000) (see instructions   |   |");
   print.endLine();
   partILine(print, "   for other limitations)", 59, '3', totals.line3A);
-  partILine(print, "4. Section 179 deduction from Form 4562, Part 1, section A, line 3 ", 17, '4', totals.section179Total);
+  partILine(print, "4. Section 179 deduction from Form 4562, Part 1, section A, line 3 ", 17, '4',
+            totals.section179Total);
   partILine(print, "5. Add lines 3 and 4, but do not enter more than $10,000 ", 27, '5', totals.line5A);
   partILine(print, "6. Subtract line 4 from line 5 ", 53, '6', totals.line6A);
   print.rule();
@@ -149,17 +159,8 @@ void printPartII(FormPrint& print) {
     print.endLine();
   }
   print.rule();
-  print.at(13, "(a) Class of property");
-  print.at(45, "(b) Date placed  (c) Cost or");
-  print.at(79, "(d) Recovery  (e) Depreciation");
-  print.at(114, "(f) Deduction");
-  print.endLine();
-  print.at(48, "in service");
-  print.at(64, "other basis");
-  print.at(82, "Period");
-  print.at(95, "Method");
-  print.at(117, "this year");
-  print.endLine();
+  printHeadingLine(print, kClassHeadings1);
+  printHeadingLine(print, kClassHeadings2);
   for (const ClassRow& row : kClassRows) {
     const SlotTotals& slot = print.lines.slotTotals(row.slot);
     print.at(row.slot == slot::kFirstMacrs ? kMargin : 13, row.label);

@@ -7,9 +7,9 @@ namespace {
 
 constexpr Piece kHeadings1[] = {
     {17, "ASSET       DESCRIPTION OF         DATE           COST/           CODE      PERIOD     AMORTIZATION"}};
-constexpr Piece kHeadings2[] = {
-    {17, " NO.          PROPERTY           ACQUIRED         BASIS          SECTION"}};
-constexpr ScheduleLayout kLayout{"FORM 4562 ATTACHMENT: Part II - Amortization", 52, "Page  ", kHeadings1, kHeadings2, 4};
+constexpr Piece kHeadings2[] = {{17, " NO.          PROPERTY           ACQUIRED         BASIS          SECTION"}};
+constexpr ScheduleLayout kLayout{
+    "FORM 4562 ATTACHMENT: Part II - Amortization", 52, "Page  ", kHeadings1, kHeadings2, 4};
 
 }  // namespace
 

@@ -9,9 +9,12 @@ constexpr Piece kHeadings1[] = {{kMargin, "Asset "}, {20, "Description"}, {48, "
                                 {55, "Business"},    {70, "Cost or"},     {81, "Recovery"},
                                 {92, "Method"},      {101, "Deduction"},  {118, "Section 179"}};
 constexpr Piece kHeadings2[] = {{45, "Acquired"}, {55, "    %   "}, {70, "Basis "}, {81, "  Period "}};
-constexpr ScheduleLayout kLayout{
-    "FORM 4562 ATTACHMENT: Part III Section A - Automobiles and Other Listed Property", 33, "Page ", kHeadings1,
-    kHeadings2, 4};
+constexpr ScheduleLayout kLayout{"FORM 4562 ATTACHMENT: Part III Section A - Automobiles and Other Listed Property",
+                                 33,
+                                 "Page ",
+                                 kHeadings1,
+                                 kHeadings2,
+                                 4};
 
 }  // namespace
 

@@ -4,8 +4,9 @@
 
 namespace tx::form4562 {
 
-void printPieces(FormPrint& print, std::span<const Piece> pieces) {
+void printHeadingLine(FormPrint& print, std::span<const Piece> pieces) {
   for (const Piece& piece : pieces) print.at(piece.column, piece.text);
+  print.endLine();
 }
 
 void printFullRule(FormPrint& print) { print.at(1, std::string(PrinterChannel::kWidth, '-')); }
@@ -18,10 +19,8 @@ void SchedulePages::header() {
   print_.printer.number(page_);
   print_.endLine();
   print_.endLine();
-  printPieces(print_, layout_.headings1);
-  print_.endLine();
-  printPieces(print_, layout_.headings2);
-  print_.endLine();
+  printHeadingLine(print_, layout_.headings1);
+  printHeadingLine(print_, layout_.headings2);
   lines_ = layout_.headerLines;
 }
 

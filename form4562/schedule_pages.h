@@ -14,6 +14,8 @@
 
 namespace tx::form4562 {
 
+// A text at a column; the schedules' and Form 4562-A's heading lines are
+// tables of them.
 struct Piece {
   int column;
   std::string_view text;
@@ -53,8 +55,8 @@ class SchedulePages {
 // The three amount columns a schedule adds up.
 using ScheduleTotals = std::array<ExactSum, 3>;
 
-// The pieces of one line, each at its column; the line is not ended.
-void printPieces(FormPrint& print, std::span<const Piece> pieces);
+// The pieces of one line, each at its column; then the line ends.
+void printHeadingLine(FormPrint& print, std::span<const Piece> pieces);
 // 132 "-" from column 1, on a line of their own (an open line is ended first).
 void printFullRule(FormPrint& print);
 

@@ -7,10 +7,8 @@ namespace tx::form4562 {
 
 namespace {
 
-constexpr Piece kHeadings1[] = {
-    {29, "ASSET     CLASS OF PROPERTY      DATE IN          COST/             EXPENSE  "}};
-constexpr Piece kHeadings2[] = {
-    {29, "  NO.                            SERVICE          BASIS            DEDUCTION "}};
+constexpr Piece kHeadings1[] = {{29, "ASSET     CLASS OF PROPERTY      DATE IN          COST/             EXPENSE  "}};
+constexpr Piece kHeadings2[] = {{29, "  NO.                            SERVICE          BASIS            DEDUCTION "}};
 constexpr std::string_view kTwoAmounts = "###,###,###.##     ###,###,###.##";
 
 void twoAmountsAt(FormPrint& print, int column, long double first, long double second) {
