@@ -2,11 +2,13 @@
 
 #include "form4562/asset_values.h"
 #include "form4562/capacity_notice.h"
+#include "form4562/form_4562a.h"
 #include "form4562/form_print.h"
 #include "form4562/form_startup.h"
 #include "form4562/line_assignment.h"
 #include "form4562/page1.h"
 #include "form4562/page2.h"
+#include "form4562/schedules.h"
 #include "form4562/string_space.h"
 #include "frame/asset_pass.h"
 #include "frame/printing_frame.h"
@@ -44,8 +46,9 @@ bool Form4562Report::assignAssets() {
 }
 
 // The printing frame (after the capacity notice without the paper-alignment
-// prompt), the form totals and the pages, each after the page-start control
-// string but the first; the string also follows the last page.
+// prompt), the form totals, then page 1, page 2, Form 4562-A and the
+// attachment schedules, each page after the page-start control string but
+// the first; the string also follows the last page.
 void Form4562Report::printReport(bool complete) {
   if (complete) {
     showSortingScreen(module_);
@@ -61,6 +64,9 @@ void Form4562Report::printReport(bool complete) {
   printPage1(print);
   printer.pageStart();
   printPage2(print);
+  printer.pageStart();
+  printForm4562A(print);
+  printSchedules(print);  // each schedule page begins with its own page-start string
   printer.pageStart();
 }
 
