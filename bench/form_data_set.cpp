@@ -1,5 +1,4 @@
-// The company of the Form 4562 benchmark, written record by record (never
-// the whole company in memory):
+// The company of the Form 4562 benchmark:
 //   form_data_set DIRECTORY ASSETS
 // The assets take turns over every line of the form, so that with many
 // assets every attachment schedule is long: ACRS Section 179 property,
@@ -9,13 +8,10 @@
 // year, prior ACRS and other depreciation. The tax year is 86, a calendar year.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "bench/company_writer.h"
 #include "tools/data_set.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -69,23 +65,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: form_data_set DIRECTORY ASSETS\n");
     return 2;
   }
-  const fs::path dir = argv[1];
-  const long assets = std::atol(argv[2]);
-  fs::create_directories(dir);
-  tx::data::DataSet company;
-  company.setCompany("name", "BENCHMARK INDUSTRIES");
-  company.setCompany("lowest", "00001");
-  company.setCompany("highest", tx::data::assetNumberText(assets));
-  company.setCompany("yearEndMonth", "12");
-  std::ofstream(dir / "COMPANY1.LDG", std::ios::binary)
-      .write(reinterpret_cast<const char*>(company.company.bytes.data()), company.company.bytes.size());
-  std::ofstream master1(dir / "MASTER1.LDG", std::ios::binary), master2(dir / "MASTER2.LDG", std::ios::binary);
-  for (long n = 1; n <= assets; ++n) {
-    tx::data::DataSet one;
-    setAsset(one, n);
-    const auto& records = one.assets.at(n);
-    master1.write(reinterpret_cast<const char*>(records.master1.data()), records.master1.size());
-    master2.write(reinterpret_cast<const char*>(records.master2.data()), records.master2.size());
-  }
-  return master1 && master2 ? 0 : 1;
+  return tx::bench::writeCompany(
+      argv[1], std::atol(argv[2]), "BENCHMARK INDUSTRIES",
+      [](tx::data::DataSet& company) { company.setCompany("yearEndMonth", "12"); }, setAsset);
 }
