@@ -1,16 +1,72 @@
 #include "form4562/form_module.h"
 
+#include "form4562/asset_values.h"
+#include "form4562/capacity_notice.h"
+#include "form4562/form_4562a.h"
+#include "form4562/form_print.h"
 #include "form4562/form_startup.h"
+#include "form4562/line_assignment.h"
+#include "form4562/page1.h"
+#include "form4562/page2.h"
+#include "form4562/schedules.h"
+#include "form4562/string_space.h"
+#include "frame/asset_pass.h"
 #include "frame/printing_frame.h"
 
 namespace tx::form4562 {
 
-// Start-up, the printing frame and, after the last page, the page-start
-// control string that ends the report; the return to the menu follows.
+namespace {
+
+// Thrown by the per-asset step to end the pass when the store runs short.
+struct StoreShort {};
+
+}  // namespace
+
+// Start-up, the asset pass with the line assignment, then the printing.
 void Form4562Report::work() {
-  startUp(module_);
-  preparePrinting(module_);
+  lines_.emplace(stringSpaceSetting());  // a setting that is no size stops before anything is done
+  sequence_ = startUp(module_);
+  window_ =
+      TaxYearWindow::of(sequence_.taxYear, static_cast<int>(module_.company.number(records::company::yearEndMonth)));
+  printReport(assignAssets());
+}
+
+bool Form4562Report::assignAssets() {
+  const double lowest = lowestAssetNumber(module_.company);
+  AssetPassSteps steps;
+  steps.perAsset = [&](records::AssetRecords& asset, long) {
+    if (assignAsset(*lines_, window_, assetValues(asset, lowest)) != Assigned::Done) throw StoreShort{};
+  };
+  try {
+    runAssetPass(module_, sequence_, AssetNumberSource::Master1, steps);
+  } catch (const StoreShort&) {
+    return false;
+  }
+  return true;
+}
+
+// The printing frame (after the capacity notice without the paper-alignment
+// prompt), the form totals, then page 1, page 2, Form 4562-A and the
+// attachment schedules, each page after the page-start control string but
+// the first; the string also follows the last page.
+void Form4562Report::printReport(bool complete) {
+  if (complete) {
+    showSortingScreen(module_);
+    preparePrinting(module_);
+  } else {
+    showCapacityNotice(module_);
+    armPause(module_);
+  }
   PrinterChannel printer = openPrinter(module_);
+  FormPrint print{module_, printer, sequence_, *lines_, window_, {}, lowestAssetNumber(module_.company)};
+  print.totals = formTotals(*lines_, print.listedTotals(), static_cast<float>(sequence_.line7Amount),
+                            static_cast<float>(sequence_.line8Amount));
+  printPage1(print);
+  printer.pageStart();
+  printPage2(print);
+  printer.pageStart();
+  printForm4562A(print);
+  printSchedules(print);  // each schedule page begins with its own page-start string
   printer.pageStart();
 }
 

@@ -14,6 +14,7 @@ ScriptedModule::ScriptedModule(const TempDir& dir, const std::string& keys, cons
     std::filesystem::create_directories(settings.driveRoots[drive]);
   }
   settings.failpoints = failpoints;
+  settings.printer = (dir / "printer.out").string();
   host = std::make_unique<host::Host>(settings,
                                       std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt));
   module = std::make_unique<Module>(

@@ -1,0 +1,20 @@
+#include "form4562/capacity_notice.h"
+
+#include "frame/printing_frame.h"
+#include "frame/screens.h"
+
+namespace tx::form4562 {
+
+void showCapacityNotice(Module& module) {
+  module.useHighlightColour();
+  attentionTone(module);
+  showText(module, 12, 17, "*** OUT OF MEMORY - REPORT IS INCOMPLETE ***");
+  showText(module, 14, 17, "          PRESS ANY KEY TO CONTINUE         ");
+  module.useNormalColour();
+  waitForKey(module);
+  blankText(module, 12, 3, 75);
+  blankText(module, 14, 3, 75);
+  showKeyLegend(module);  // blanks row 12 from column 12 first
+}
+
+}  // namespace tx::form4562

@@ -1,0 +1,54 @@
+#include "form4562/schedule_pages.h"
+#include "form4562/schedule_printers.h"
+
+namespace tx::form4562 {
+
+namespace {
+
+constexpr Piece kHeadings1[] = {{kMargin, "Asset "}, {20, "Description"}, {48, "Date "},
+                                {55, "Business"},    {70, "Cost or"},     {81, "Recovery"},
+                                {92, "Method"},      {101, "Deduction"},  {118, "Section 179"}};
+constexpr Piece kHeadings2[] = {{45, "Acquired"}, {55, "    %   "}, {70, "Basis "}, {81, "  Period "}};
+constexpr ScheduleLayout kLayout{"FORM 4562 ATTACHMENT: Part III Section A - Automobiles and Other Listed Property",
+                                 33,
+                                 "Page ",
+                                 kHeadings1,
+                                 kHeadings2,
+                                 4};
+
+}  // namespace
+
+// Rows stay open: the next piece or the next header's page-start string
+// ends them. The page breaks after the row that brings the count to 58.
+void printListedPropertySchedule(FormPrint& print) {
+  SchedulePages pages(print, kLayout);
+  ScheduleTotals totals;  // basis, deduction, Section 179 expense
+  pages.header();
+  forEachListedAsset(print, [&](const AssetValues& asset) {
+    print.at(kMargin, asset.assetNumber);
+    print.at(20, asset.description.substr(0, 24));
+    print.at(45, asset.dateText);
+    print.at(58, "100");
+    print.amountAt(62, asset.basis);
+    print.at(85, asset.periodText);
+    print.amountAt(98, asset.currentDepreciation);
+    totals[0] += asset.basis;
+    totals[1] += asset.currentDepreciation;
+    if (print.window.thisYear(asset.yearMonth)) {
+      print.amountAt(116, asset.section179Expense);
+      totals[2] += asset.section179Expense;
+    }
+    pages.countLines(1);
+    if (pages.full()) pages.header();
+  });
+  for (int i = 0; i < 3; ++i) print.endLine();  // the first one closes the last row
+  pages.countLines(3);
+  if (pages.lines() > kPageLines) pages.header();
+  print.rule();
+  print.at(2, "TOTALS:");
+  print.amountAt(69, totals[0].value());
+  print.amountAt(96, totals[1].value());
+  print.amountAt(116, totals[2].value());
+}
+
+}  // namespace tx::form4562

@@ -1,0 +1,31 @@
+#pragma once
+// The attachment schedules one by one; printSchedules() decides which are
+// printed and in what order.
+#include <string_view>
+
+#include "form4562/form_print.h"
+
+namespace tx::form4562 {
+
+// The assets of the listed-property list in the order the forms print them:
+// the automobiles (code "A") first, then every other one, each in list order.
+template <class Visit>
+void forEachListedAsset(FormPrint& print, Visit&& visit) {
+  for (const bool automobiles : {true, false})
+    for (const long recordNumber : print.lines.lists.listed) {
+      const AssetValues asset = print.asset(recordNumber);
+      if (asset.isAutomobile() == automobiles) visit(asset);
+    }
+}
+
+// Form 4562 Part III, Section A: the listed property.
+void printListedPropertySchedule(FormPrint& print);
+// Section 179 election: one row per asset of `list` under `title`.
+void printSection179Schedule(FormPrint& print, const LineList& list, std::string_view title);
+// Recovery property: every slot from `firstSlot` to `lastSlot` with more than
+// one asset, as a group of rows under one header; nothing when there is none.
+void printRecoverySchedule(FormPrint& print, std::string_view title, int firstSlot, int lastSlot);
+// Form 4562 Part II: amortization.
+void printAmortizationSchedule(FormPrint& print);
+
+}  // namespace tx::form4562

@@ -1,0 +1,60 @@
+#include "form4562/asset_values.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/data_set.h"
+
+namespace tx::form4562 {
+namespace {
+
+records::AssetRecords record(long number, std::initializer_list<std::pair<const char*, const char*>> fields) {
+  data::DataSet set;
+  set.asset(number);
+  for (const auto& [name, value] : fields) set.setAsset(number, name, value);
+  return set.assets.at(number);
+}
+
+TEST(AssetValuesTest, DerivedFromTheIrsBook) {
+  const AssetValues a = assetValues(record(105, {{"acquisitionDate", "70485"},
+                                                 {"book1.cost", "1000.5"},
+                                                 {"book1.section179Expense", "200.25"},
+                                                 {"book1.recoveryPeriod", "05"},
+                                                 {"investmentTaxCredit", "60"},
+                                                 {"creditBasisFlag", "Y"},
+                                                 {"book1.method", "A"}}),
+                                    100);
+  EXPECT_EQ(a.recordNumber, 6);
+  EXPECT_EQ(a.dateText, "07/04/85");
+  EXPECT_EQ(a.yearMonth, 8507);
+  EXPECT_EQ(a.period, 5);
+  EXPECT_EQ(a.periodText, "05");
+  EXPECT_EQ(a.method, 'A');
+  EXPECT_EQ(a.basisBeforeCredit, 800.25L);
+  EXPECT_EQ(a.basis, 770.25L);  // 85 is after 82: half the credit comes off
+}
+
+TEST(AssetValuesTest, CreditReducesTheBasisFromYear83) {
+  const auto basis = [](const char* date) {
+    return assetValues(record(1, {{"acquisitionDate", date},
+                                  {"book1.cost", "1000"},
+                                  {"investmentTaxCredit", "100"},
+                                  {"creditBasisFlag", "Y"}}),
+                       1)
+        .basis;
+  };
+  EXPECT_EQ(basis("123182"), 1000);
+  EXPECT_EQ(basis("010183"), 950);
+  EXPECT_EQ(basis("0"), 1000);  // no date: "00/00/00"
+}
+
+TEST(AssetValuesTest, DamagedFieldsGiveTheValuesOfTheirText) {
+  const AssetValues a = assetValues(record(3, {{"book1.recoveryPeriod", "X5"}, {"assetNumber", "ABCDE"}}), 1);
+  EXPECT_EQ(a.period, 0);
+  EXPECT_EQ(a.dateText, "00/00/00");
+  EXPECT_EQ(a.yearMonth, 0);
+  EXPECT_EQ(a.recordNumber, 0);  // asset number 0 lies below the lowest: no record has it
+  EXPECT_EQ(assetValues(record(3, {}), 2).recordNumber, 2);
+}
+
+}  // namespace
+}  // namespace tx::form4562

@@ -1,0 +1,103 @@
+#pragma once
+// The printed pages of the form report in unit tests: a data set on drive
+// B with both master files open, the printer channel on a scratch file, and
+// the line lists and totals that a test fills by hand. The page-start
+// control string is "<P>"; tax year 86, a calendar year (8601 to 8612); the company's
+// lowest asset number is 1, so an asset's number is its record number.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form4562/form_print.h"
+#include "frame/printer_channel.h"
+#include "tests/support/scripted_module.h"
+#include "tools/data_set.h"
+
+namespace tx::form4562::test {
+
+inline constexpr std::string_view kCents = "$$###,###,###.##";
+inline constexpr std::string_view kWholeDollars = "$$##,###,###,###";
+
+inline std::string pageStartBlock() {
+  return tx::test::ParameterBlockBuilder::standard().set("pageStart", "<P>").text();
+}
+
+struct PrintingFixture {
+  // `assets` describes the asset lines of a data set (tools/data_set.h).
+  explicit PrintingFixture(std::string_view assets, std::string_view mask = kCents)
+      : dataSet(writeDataSet(dir, assets)),
+        scripted(dir, "", pageStartBlock()),
+        module(openMasters(*scripted.module, dataSet, mask)),
+        printer(module),
+        lines(1 << 20),
+        print{module, printer, sequence, lines, TaxYearWindow{8601, 8612}, FormTotals{}, 1} {
+    sequence.taxYear = "86";
+    sequence.business = "Manufacturing";
+    sequence.identifyingNumber = "12-3456789";
+  }
+
+  static data::DataSet writeDataSet(const tx::test::TempDir& dir, std::string_view assets) {
+    data::DataSet set =
+        data::DataSet::parse("company name=\"ACME TOOL & DIE\" lowest=00001 highest=00099\n" + std::string(assets));
+    set.write(dir / "B");
+    return set;
+  }
+  static Module& openMasters(Module& module, const data::DataSet& set, std::string_view mask) {
+    module.company = set.company;
+    module.amountMask = mask;
+    module.channels.master1.emplace(module.drives(), "B:MASTER1.LDG", records::kMaster1Length);
+    module.channels.master2.emplace(module.drives(), "B:MASTER2.LDG", records::kMaster2Length);
+    return module;
+  }
+  std::string printed() const {
+    return std::filesystem::exists(dir / "printer.out") ? tx::test::readFile(dir / "printer.out") : "";
+  }
+
+  tx::test::TempDir dir;
+  data::DataSet dataSet;
+  tx::test::ScriptedModule scripted;
+  Module& module;
+  PrinterChannel printer;
+  SequenceFile sequence;
+  FormLines lines;
+  FormPrint print;
+};
+
+// A printed line laid out by hand: pieces at columns, then CR LF.
+class Line {
+ public:
+  Line& at(int column, std::string_view text) {
+    if (text_.size() >= static_cast<std::size_t>(column)) throw std::logic_error("pieces out of order");
+    text_.resize(static_cast<std::size_t>(column - 1), ' ');
+    text_ += text;
+    return *this;
+  }
+  operator std::string() const { return text_ + "\r\n"; }
+  friend std::string operator+(const Line& a, const Line& b) { return std::string(a) + std::string(b); }
+  friend std::string operator+(const std::string& a, const Line& b) { return a + std::string(b); }
+  friend std::string operator+(const Line& a, const std::string& b) { return std::string(a) + b; }
+  // The line as far as it goes, not ended.
+  const std::string& open() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+inline Line at(int column, std::string_view text) { return Line().at(column, text); }
+inline std::string line(std::string_view text = "") { return std::string(text) + "\r\n"; }
+// A 16-column amount field: the masked text right-aligned.
+inline std::string field(std::string_view text, std::size_t width = 16) {
+  return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+// The printed bytes cut into lines, each with its CR LF.
+inline std::vector<std::string> printedLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end = 0; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end + 2 - start));
+  return lines;
+}
+
+}  // namespace tx::form4562::test

@@ -1,0 +1,46 @@
+#include "form4562/string_store.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "form4562/string_space.h"
+
+namespace tx::form4562 {
+namespace {
+
+std::vector<long> entries(const LineList& list) { return {list.begin(), list.end()}; }
+
+TEST(StringStoreTest, ListsSharingTheStoreKeepTheirOwnOrder) {
+  StringStore store(10 * StringStore::kEntryBytes + 3);
+  LineList a(store), b(store);
+  a.append(7);
+  b.append(100000);
+  a.append(2);
+  a.append(7);
+  EXPECT_EQ(entries(a), (std::vector<long>{7, 2, 7}));
+  EXPECT_EQ(entries(b), (std::vector<long>{100000}));
+  EXPECT_EQ(store.freeBytes(), 6 * StringStore::kEntryBytes + 3);
+  a.resetCount();
+  EXPECT_TRUE(entries(a).empty());
+}
+
+TEST(StringStoreTest, AFullStoreRefusesAnEntryRatherThanOverwrite) {
+  StringStore store(StringStore::kEntryBytes + 1);
+  LineList list(store);
+  list.append(1);
+  EXPECT_THROW(list.append(2), std::length_error);
+  EXPECT_EQ(entries(list), (std::vector<long>{1}));
+}
+
+TEST(StringSpaceTest, SettingIsAWholeNumberOfBytes) {
+  EXPECT_EQ(parseStringSpace("7000"), 7000u);
+  EXPECT_EQ(parseStringSpace("0"), 0u);
+  for (const char* bad : {"", "-1", "+5", "7k", " 70", "1e6", "99999999999999999999"})
+    EXPECT_FALSE(parseStringSpace(bad)) << bad;
+  // Room for 99,999 assets on each of the sixteen lists, and the 33,000 bytes kept free.
+  EXPECT_EQ(defaultStringSpace(), 16u * 99999u * StringStore::kEntryBytes + 33000u);
+}
+
+}  // namespace
+}  // namespace tx::form4562
