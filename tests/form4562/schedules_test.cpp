@@ -64,9 +64,10 @@ asset 00018 description="Typewriter" acquisitionDate=090186 book1.cost=800 book1
   for (long record = 11; record <= 18; ++record) fixture.lines.lists.listed.append(record);
   printListedPropertySchedule(fixture.print);
   fixture.printer.pageStart();  // what follows the schedule starts at the end of the TOTALS line
-  // The sedan's basis is less half its credit (15,000 - 2,000 - 300); the
-  // pickup truck, placed in service in 1985, shows no Section 179 expense
-  // and adds none to the total.
+  // The TOTALS amounts stand at 69 and 96, not under the row columns (62,
+  // 98), as the form lays them out. The sedan's basis is less half its
+  // credit (15,000 - 2,000 - 300); the pickup truck, placed in service in
+  // 1985, shows no Section 179 expense and adds none to the total.
   const std::string expected =
       listedHeader(1) +
       listedRow("00012", "Sedan four doors metalli", "03/01/86", "$12,700.00", "03", "$2,540.00")
@@ -309,6 +310,8 @@ TEST(AmortizationSchedule, ThreeAssetsOneLineEachAndTheTotals) {
         .at(94, period)
         .at(103, field(amortization));
   };
+  // The cost total stands at 63, three columns right of the cost column, as
+  // the form lays it out.
   EXPECT_EQ(fixture.printed(), amortizationHeader() + row("00031", "05", "01/15/86", "$6,000.00", "$1,200.00") +
                                    row("00032", "15", "02/15/86", "$15,000.00", "$1,000.25") +
                                    row("00033", "20", "03/15/86", "$40,000.00", "$2,000.00") + line(kFullRule) +
