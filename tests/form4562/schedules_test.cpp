@@ -141,6 +141,26 @@ TEST(ListedPropertySchedule, TheTotalsBlockBreaksThePageWhenItsThreeLinesPass58)
   }
 }
 
+TEST(ListedPropertySchedule, TheSection179ColumnFollowsAFiscalYear) {
+  // A year ending in June: tax year 86 runs from 07/86 to 06/87.
+  PrintingFixture fixture(R"(
+asset 00001 description=Before acquisitionDate=063086 book1.cost=500 book1.section179Expense=50 book1.currentDepreciation=5 book1.recoveryPeriod=05 book1.listedPropertyCode=L
+asset 00002 description=During acquisitionDate=061587 book1.cost=700 book1.section179Expense=70 book1.currentDepreciation=7 book1.recoveryPeriod=05 book1.listedPropertyCode=L
+)");
+  fixture.print.window = TaxYearWindow{8607, 8706};
+  fixture.lines.lists.listed.append(1);
+  fixture.lines.lists.listed.append(2);
+  printListedPropertySchedule(fixture.print);
+  fixture.printer.endLine();
+  const std::vector<std::string> printed = printedLines(fixture.printed());
+  ASSERT_EQ(printed.size(), 11u);
+  EXPECT_EQ(printed[5], std::string(listedRow("00001", "Before", "06/30/86", "$450.00", "05", "$5.00")));
+  EXPECT_EQ(printed[6],
+            std::string(listedRow("00002", "During", "06/15/87", "$630.00", "05", "$7.00").at(116, field("$70.00"))));
+  EXPECT_EQ(printed[10],
+            std::string(at(2, "TOTALS:").at(69, field("$1,080.00")).at(96, field("$12.00")).at(116, field("$70.00"))));
+}
+
 TEST(ListedPropertySchedule, WholeDollarsAndAnExpenseTooLargeForTheMaskGoesOnPastColumn132) {
   PrintingFixture fixture(R"(
 asset 00001 description=Jet acquisitionDate=010186 book1.cost=2199023255552.4 book1.section179Expense=2199023255552 book1.currentDepreciation=1234.5 book1.recoveryPeriod=05 book1.listedPropertyCode=L
