@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "form4562/schedule_pages.h"
+#include "form4562/section179_line.h"
 
 namespace tx::form4562 {
 
@@ -61,49 +62,31 @@ void printHeading(FormPrint& print) {
   print.rule();
 }
 
-// The bars of the three columns of line 1, as a line.
-void barRow(FormPrint& print) {
-  print.at(50, "|");
-  print.at(80, "|");
-  print.at(99, "|");
-  print.endLine();
-}
+constexpr int kBarColumns[] = {50, 80, 99};
 
-void barRows(FormPrint& print, long count) {
-  for (long row = 0; row < count; ++row) barRow(print);
-}
-
-// Line 1: the assets of the list, or "See Attached" with their totals when
-// there are more than the form has room for.
+// Line 1: up to five assets on the form.
 void printLine1(FormPrint& print) {
-  LineList& list = print.lines.lists.section179A;
   printHeadingLine(print, kLine1Headings);
-  print.at(kMargin, "1");
-  if (list.count() > kRowsOnForm) {
-    barRows(print, 2);
-    print.at(50, "|");
-    print.at(52, "See Attached");
-    print.at(80, "|");
-    print.amountAt(82, print.lines.totals.section179CostMacrs);
-    print.at(99, "|");
-    print.amountAt(112, print.lines.totals.section179ExpenseMacrs);
-    print.endLine();
-    barRows(print, 3);
-    return;
-  }
-  for (const long recordNumber : list) {
-    const AssetValues asset = print.asset(recordNumber);
-    print.at(25, asset.description);
-    print.at(50, "|");
-    print.at(60, asset.dateText);
-    print.at(80, "|");
-    print.amountAt(82, asset.cost);
-    print.at(99, "|");
-    print.amountAt(112, asset.section179Expense);
-    print.endLine();
-  }
-  barRows(print, kRowsOnForm - list.count());
-  list.resetCount();  // printed here: no attachment
+  const RunningTotals& totals = print.lines.totals;
+  printSection179Line(print, print.lines.lists.section179A,
+                      {kBarColumns, kRowsOnForm, kRowsOnForm,
+                       [](FormPrint& p, const AssetValues& asset) {
+                         p.at(25, asset.description);
+                         p.at(50, "|");
+                         p.at(60, asset.dateText);
+                         p.at(80, "|");
+                         p.amountAt(82, asset.cost);
+                         p.at(99, "|");
+                         p.amountAt(112, asset.section179Expense);
+                       },
+                       [&totals](FormPrint& p) {
+                         p.at(50, "|");
+                         p.at(52, "See Attached");
+                         p.at(80, "|");
+                         p.amountAt(82, totals.section179CostMacrs);
+                         p.at(99, "|");
+                         p.amountAt(112, totals.section179ExpenseMacrs);
+                       }});
 }
 
 // A numbered line of Part I: its text, the dots, the line number between

@@ -3,17 +3,33 @@
 #include <array>
 #include <string>
 
+#include "form4562/schedule_pages.h"
+#include "form4562/section179_line.h"
+
 namespace tx::form4562 {
 
 namespace {
 
 constexpr std::string_view kNoDate = "********";
 
+constexpr Piece kTitle[] = {{kMargin, "FORM 4562"}, {52, "Depreciation and Amortization"}, {103, "OMB No. 1545-0172"}};
+constexpr Piece kSection179Headings[] = {
+    {25, "(a) Class of property"}, {80, "|    (b) Cost"}, {100, "|    (c) Expense deduction"}};
+constexpr Piece kRecoveryHeadings1[] = {{13, "(a) Class of property"},
+                                        {45, "(b) Date placed  (c) Cost or"},
+                                        {79, "(d) Recovery  E. Depreciation"},
+                                        {114, "F. Deduction"}};
+constexpr Piece kRecoveryHeadings2[] = {
+    {49, "in service"}, {65, "other basis"}, {83, "Period"}, {96, "Method"}, {118, "this year"}};
+constexpr Piece kAmortizationHeadings1[] = {{13, "(a) Class of property"},
+                                            {45, "(b) Date placed  (c) Cost or"},
+                                            {79, "(d) Code      (e) Amortization"},
+                                            {114, "(f) Amortization"}};
+constexpr Piece kAmortizationHeadings2[] = {
+    {49, "in service"}, {65, "other basis"}, {83, "Section"}, {96, "Period"}, {118, "this year"}};
+
 void heading(FormPrint& p) {
-  p.at(kMargin, "FORM 4562");
-  p.at(52, "Depreciation and Amortization");
-  p.at(103, "OMB No. 1545-0172");
-  p.endLine();
+  printHeadingLine(p, kTitle);
   p.at(kMargin, "Page 1");
   p.yearPiece(108);
   p.endLine();
@@ -24,52 +40,33 @@ void heading(FormPrint& p) {
   p.rule();
 }
 
-void barRows(FormPrint& p, long rows) {
-  for (long n = 0; n < rows; ++n) {
-    p.at(80, "|");
-    p.at(100, "|");
-    p.endLine();
-  }
-}
+constexpr int kBarColumns[] = {80, 100};
 
-// Line 1: the Section 179 list on the form when it has up to four assets,
-// else a "See Attached" row with the totals of the list.
+// Line 1: up to four assets on the form.
 void section179Rows(FormPrint& p) {
-  LineList& list = p.lines.lists.section179;
-  p.at(kMargin, "1");
-  if (list.empty()) {
-    barRows(p, 3);
-  } else if (list.count() <= 4) {
-    for (long record : list) {
-      const AssetValues asset = p.asset(record);
-      p.at(27, asset.description);
-      p.at(80, "|");
-      p.amountAt(82, asset.cost);
-      p.at(100, "|");
-      p.amountAt(102, asset.section179Expense);
-      p.endLine();
-    }
-    barRows(p, 5 - list.count());
-    list.resetCount();
-  } else {
-    barRows(p, 2);
-    p.at(27, "See Attached");
-    p.at(80, "|");
-    p.amountAt(82, p.lines.totals.section179CostAcrs);
-    p.at(100, "|");
-    p.amountAt(102, p.lines.totals.section179ExpenseAcrs);
-    p.endLine();
-    barRows(p, 3);
-  }
+  const RunningTotals& totals = p.lines.totals;
+  printSection179Line(p, p.lines.lists.section179,
+                      {kBarColumns, 4, 3,
+                       [](FormPrint& print, const AssetValues& asset) {
+                         print.at(27, asset.description);
+                         print.at(80, "|");
+                         print.amountAt(82, asset.cost);
+                         print.at(100, "|");
+                         print.amountAt(102, asset.section179Expense);
+                       },
+                       [&totals](FormPrint& print) {
+                         print.at(27, "See Attached");
+                         print.at(80, "|");
+                         print.amountAt(82, totals.section179CostAcrs);
+                         print.at(100, "|");
+                         print.amountAt(102, totals.section179ExpenseAcrs);
+                       }});
 }
 
 void sectionA(FormPrint& p) {
   p.at(39, "Section A - Election to Expense Recovery Property (Section 179)");
   p.endLine();
-  p.at(25, "(a) Class of property");
-  p.at(80, "|    (b) Cost");
-  p.at(100, "|    (c) Expense deduction");
-  p.endLine();
+  printHeadingLine(p, kSection179Headings);
   section179Rows(p);
   p.at(kMargin, "2 Listed property - Enter total from Part III, Section A, column (h) ");
   p.dots(33);
@@ -122,17 +119,8 @@ void sectionB(FormPrint& p) {
   const std::string& year = p.sequence.taxYear;
   p.at(48, "Section B - Depreciation of Recovery Property");
   p.endLine();
-  p.at(13, "(a) Class of property");
-  p.at(45, "(b) Date placed  (c) Cost or");
-  p.at(79, "(d) Recovery  E. Depreciation");
-  p.at(114, "F. Deduction");
-  p.endLine();
-  p.at(49, "in service");
-  p.at(65, "other basis");
-  p.at(83, "Period");
-  p.at(96, "Method");
-  p.at(118, "this year");
-  p.endLine();
+  printHeadingLine(p, kRecoveryHeadings1);
+  printHeadingLine(p, kRecoveryHeadings2);
   p.at(kMargin, "4 Accelerated Cost Recovery System (ACRS) (see instructions):");
   p.endLine();
   p.at(kMargin, "  For assets placed in service ONLY during taxable year beginning in 19" + year + ".");
@@ -208,17 +196,8 @@ void partII(FormPrint& p) {
   const std::string& year = p.sequence.taxYear;
   p.at(kMargin, "Part II - Amortization");
   p.endLine();
-  p.at(13, "(a) Class of property");
-  p.at(45, "(b) Date placed  (c) Cost or");
-  p.at(79, "(d) Code      (e) Amortization");
-  p.at(114, "(f) Amortization");
-  p.endLine();
-  p.at(49, "in service");
-  p.at(65, "other basis");
-  p.at(83, "Section");
-  p.at(96, "Period");
-  p.at(118, "this year");
-  p.endLine();
+  printHeadingLine(p, kAmortizationHeadings1);
+  printHeadingLine(p, kAmortizationHeadings2);
   p.endLine();
   p.at(kMargin, "1 Amortization for property placed in service only during the tax year beginning in 19" + year + ".");
   p.endLine();

@@ -3,12 +3,29 @@
 #include <array>
 #include <string>
 
+#include "form4562/schedule_pages.h"
+
 namespace tx::form4562 {
 
 namespace {
 
 // Up to seven listed assets go on the page itself.
 constexpr long kRowsOnPage = 7;
+
+constexpr Piece kListedHeadings1[] = {{kMargin, "(a) Type of property"},
+                                      {35, "(b) Date"},
+                                      {45, "(c) Business"},
+                                      {60, "(d) Cost or"},
+                                      {73, "(e) Recovery"},
+                                      {87, "(f) Method"},
+                                      {100, "(g) Deduction"},
+                                      {118, "(h) Section"}};
+constexpr Piece kListedHeadings2[] = {{kMargin, "           "}, {35, "Acquired"},    {45, "    %     "},
+                                      {60, "    Basis "},       {73, "    Period "}, {118, "    179"}};
+constexpr Piece kVehicles[] = {{54, "Veh 1"}, {62, "|"},  {67, "Veh 2"},  {76, "|"},  {81, "Veh 3"}, {90, "|"},
+                               {94, "Veh 4"}, {104, "|"}, {108, "Veh 5"}, {118, "|"}, {122, "Veh 6"}};
+constexpr Piece kYesNo[] = {{51, "Yes | No"}, {65, "Yes | No"},  {79, "Yes | No"},
+                            {93, "Yes | No"}, {107, "Yes | No"}, {121, "Yes | No"}};
 
 void headingAndSectionA(FormPrint& p) {
   p.at(kMargin, "Form 4562 (19" + p.sequence.taxYear + ")");
@@ -20,22 +37,8 @@ void headingAndSectionA(FormPrint& p) {
   p.rule();
   p.at(30, "Section A. - Depreciation of Automobiles and Other Listed Property");
   p.endLine();
-  p.at(kMargin, "(a) Type of property");
-  p.at(35, "(b) Date");
-  p.at(45, "(c) Business");
-  p.at(60, "(d) Cost or");
-  p.at(73, "(e) Recovery");
-  p.at(87, "(f) Method");
-  p.at(100, "(g) Deduction");
-  p.at(118, "(h) Section");
-  p.endLine();
-  p.at(kMargin, std::string(11, ' '));
-  p.at(35, "Acquired");
-  p.at(45, "    %     ");
-  p.at(60, "    Basis ");
-  p.at(73, "    Period ");
-  p.at(118, "    179");
-  p.endLine();
+  printHeadingLine(p, kListedHeadings1);
+  printHeadingLine(p, kListedHeadings2);
   p.rule();
   p.at(kMargin,
        "Do you have evidence to support the business use claimed? | | Yes | | No If yes,is the evidence written? | | "
@@ -109,27 +112,14 @@ void sectionB(FormPrint& p) {
   p.at(45, "Section B. - Information Regarding Use of Vehicles");
   p.endLine();
   p.rule();
-  constexpr std::array<std::pair<int, std::string_view>, 11> kVehicles = {{{54, "Veh 1"},
-                                                                           {62, "|"},
-                                                                           {67, "Veh 2"},
-                                                                           {76, "|"},
-                                                                           {81, "Veh 3"},
-                                                                           {90, "|"},
-                                                                           {94, "Veh 4"},
-                                                                           {104, "|"},
-                                                                           {108, "Veh 5"},
-                                                                           {118, "|"},
-                                                                           {122, "Veh 6"}}};
-  for (const auto& [column, text] : kVehicles) p.at(column, text);
-  p.endLine();
+  printHeadingLine(p, kVehicles);
   constexpr std::string_view kMiles =
       "____________|_____________|_____________|_____________|_____________|______________";
   lines(p, {"1  Total miles driven during the year..." + std::string(kMiles), "2  Total business miles driven",
             "   during the year......................" + std::string(kMiles), "3  Total commuting miles driven",
             "   during the year......................" + std::string(kMiles), "4  Total other personal (non-commuting)",
             "   miles driven........................." + std::string(kMiles)});
-  for (int column : {51, 65, 79, 93, 107, 121}) p.at(column, "Yes | No");
-  p.endLine();
+  printHeadingLine(p, kYesNo);
   constexpr std::string_view kAnswers =
       "______|______|______|______|______|______|______|______|______|______|______|_______";
   lines(p, {"5  Was the vehicle available for", "   personal use during off-duty hours?." + std::string(kAnswers),
