@@ -35,6 +35,8 @@ void printAmortizationSchedule(FormPrint& print) {
   }
   printFullRule(print);
   print.at(kMargin, "TOTALS:");
+  // The cost total stands where the form puts it, three columns right of the
+  // cost column.
   print.amountAt(63, totals[0].value());
   print.amountAt(103, totals[1].value());
   print.endLine();

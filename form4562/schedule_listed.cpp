@@ -45,6 +45,8 @@ void printListedPropertySchedule(FormPrint& print) {
   pages.countLines(3);
   if (pages.lines() > kPageLines) pages.header();
   print.rule();
+  // The totals stand where the form puts them, not under their row columns
+  // (basis 62, deduction 98).
   print.at(2, "TOTALS:");
   print.amountAt(69, totals[0].value());
   print.amountAt(96, totals[1].value());

@@ -64,9 +64,10 @@ asset 00018 description="Typewriter" acquisitionDate=090186 book1.cost=800 book1
   for (long record = 11; record <= 18; ++record) fixture.lines.lists.listed.append(record);
   printListedPropertySchedule(fixture.print);
   fixture.printer.pageStart();  // what follows the schedule starts at the end of the TOTALS line
-  // The sedan's basis is less half its credit (15,000 - 2,000 - 300); the
-  // pickup truck, placed in service in 1985, shows no Section 179 expense
-  // and adds none to the total.
+  // The TOTALS amounts stand at 69 and 96, not under the row columns (62,
+  // 98), as the form lays them out. The sedan's basis is less half its
+  // credit (15,000 - 2,000 - 300); the pickup truck, placed in service in
+  // 1985, shows no Section 179 expense and adds none to the total.
   const std::string expected =
       listedHeader(1) +
       listedRow("00012", "Sedan four doors metalli", "03/01/86", "$12,700.00", "03", "$2,540.00")
@@ -138,6 +139,26 @@ TEST(ListedPropertySchedule, TheTotalsBlockBreaksThePageWhenItsThreeLinesPass58)
     EXPECT_EQ(std::vector<std::string>(printed.end() - static_cast<long>(tail.size()), printed.end()), tail)
         << rows << " rows";
   }
+}
+
+TEST(ListedPropertySchedule, TheSection179ColumnFollowsAFiscalYear) {
+  // A year ending in June: tax year 86 runs from 07/86 to 06/87.
+  PrintingFixture fixture(R"(
+asset 00001 description=Before acquisitionDate=063086 book1.cost=500 book1.section179Expense=50 book1.currentDepreciation=5 book1.recoveryPeriod=05 book1.listedPropertyCode=L
+asset 00002 description=During acquisitionDate=061587 book1.cost=700 book1.section179Expense=70 book1.currentDepreciation=7 book1.recoveryPeriod=05 book1.listedPropertyCode=L
+)");
+  fixture.print.window = TaxYearWindow{8607, 8706};
+  fixture.lines.lists.listed.append(1);
+  fixture.lines.lists.listed.append(2);
+  printListedPropertySchedule(fixture.print);
+  fixture.printer.endLine();
+  const std::vector<std::string> printed = printedLines(fixture.printed());
+  ASSERT_EQ(printed.size(), 11u);
+  EXPECT_EQ(printed[5], std::string(listedRow("00001", "Before", "06/30/86", "$450.00", "05", "$5.00")));
+  EXPECT_EQ(printed[6],
+            std::string(listedRow("00002", "During", "06/15/87", "$630.00", "05", "$7.00").at(116, field("$70.00"))));
+  EXPECT_EQ(printed[10],
+            std::string(at(2, "TOTALS:").at(69, field("$1,080.00")).at(96, field("$12.00")).at(116, field("$70.00"))));
 }
 
 TEST(ListedPropertySchedule, WholeDollarsAndAnExpenseTooLargeForTheMaskGoesOnPastColumn132) {
@@ -309,6 +330,8 @@ TEST(AmortizationSchedule, ThreeAssetsOneLineEachAndTheTotals) {
         .at(94, period)
         .at(103, field(amortization));
   };
+  // The cost total stands at 63, three columns right of the cost column, as
+  // the form lays it out.
   EXPECT_EQ(fixture.printed(), amortizationHeader() + row("00031", "05", "01/15/86", "$6,000.00", "$1,200.00") +
                                    row("00032", "15", "02/15/86", "$15,000.00", "$1,000.25") +
                                    row("00033", "20", "03/15/86", "$40,000.00", "$2,000.00") + line(kFullRule) +
