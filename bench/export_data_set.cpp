@@ -9,14 +9,10 @@
 // Every 20th asset is leased property (class "L", the short line).
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
-#include "tools/data_set.h"
-
-namespace fs = std::filesystem;
+#include "bench/company_writer.h"
 
 namespace {
 
@@ -77,23 +73,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: export_data_set DIRECTORY ASSETS typical|filled\n");
     return 2;
   }
-  const fs::path dir = argv[1];
-  const long assets = std::atol(argv[2]);
-  fs::create_directories(dir);
   tx::data::DataSet company;
   company.setCompany("name", "BENCHMARK INDUSTRIES");
-  company.setCompany("lowest", "00001");
-  company.setCompany("highest", tx::data::assetNumberText(assets));
-  std::ofstream(dir / "COMPANY1.LDG", std::ios::binary)
-      .write(reinterpret_cast<const char*>(company.company.bytes.data()), company.company.bytes.size());
-  std::ofstream master1(dir / "MASTER1.LDG", std::ios::binary), master2(dir / "MASTER2.LDG", std::ios::binary);
-  for (long n = 1; n <= assets; ++n) {
-    tx::data::DataSet one;
-    setTypical(one, n);
-    if (kind == "filled") fillNumbers(one, n);
-    const auto& records = one.assets.at(n);
-    master1.write(reinterpret_cast<const char*>(records.master1.data()), records.master1.size());
-    master2.write(reinterpret_cast<const char*>(records.master2.data()), records.master2.size());
-  }
-  return master1 && master2 ? 0 : 1;
+  const bool written =
+      tx::bench::writeCompany(argv[1], company, std::atol(argv[2]), [&](tx::data::DataSet& one, long n) {
+        setTypical(one, n);
+        if (kind == "filled") fillNumbers(one, n);
+      });
+  return written ? 0 : 1;
 }
