@@ -12,8 +12,8 @@ namespace field = records::master1;
 ActivityDate::ActivityDate(float stored) {
   // Six digits at most: a larger stored value is no date either.
   if (stored >= 1 && stored < 1e6f) sortable_ = static_cast<long>(std::floor(sortableDate(stored)));
-  const std::string_view text = PaddedNumber(sortable_, 6, '0').text();
-  for (int i = 0; i < 6; ++i) digits_[i] = text[static_cast<std::size_t>(i)];
+  const PaddedNumber digits(sortable_, 6, '0');
+  digits.text().copy(digits_, 6);
 }
 
 std::string ActivityDate::sortText() const { return std::string(" ") + digits_; }
