@@ -1,8 +1,8 @@
 #include "activity/asset_activity.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "activity/padded_number.h"
 #include "frame/function_library.h"
 
 namespace tx::activity {
@@ -12,9 +12,8 @@ namespace field = records::master1;
 ActivityDate::ActivityDate(float stored) {
   // Six digits at most: a larger stored value is no date either.
   if (stored >= 1 && stored < 1e6f) sortable_ = static_cast<long>(std::floor(sortableDate(stored)));
-  char text[16];
-  std::snprintf(text, sizeof text, "%06ld", sortable_);
-  for (int i = 0; i < 6; ++i) digits_[i] = text[i];
+  const PaddedNumber digits(sortable_, 6, '0');
+  digits.text().copy(digits_, 6);
 }
 
 std::string ActivityDate::sortText() const { return std::string(" ") + digits_; }

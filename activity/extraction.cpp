@@ -1,9 +1,9 @@
 #include "activity/extraction.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "activity/activity_startup.h"
+#include "activity/padded_number.h"
 #include "frame/array_sort.h"
 #include "frame/asset_reread.h"
 #include "frame/number_forms.h"
@@ -55,9 +55,7 @@ ActivityList Extraction::Extract(Phase phase) {
   records::AssetRecords asset;
   for (long r = 1; r <= recordCount; ++r) {
     readAssetRecords(module, r, asset);
-    char counter[24];
-    std::snprintf(counter, sizeof counter, "%5ld", r);
-    console.printAt(kProgressRow, 35, counter);
+    console.printAt(kProgressRow, 35, PaddedNumber(r, 5, ' ').text());
     CheckKeyboard();
 
     const ActivityDate acquired(static_cast<float>(asset.number(records::master1::acquisitionDate)));

@@ -1,4 +1,5 @@
-// The companies of the export benchmark:
+// The companies of the export benchmark, written record by record (never
+// the whole company in memory):
 //   export_data_set DIRECTORY ASSETS typical|filled
 // typical: the amounts a company usually has, most of them 0 (book 1 and 2
 // costs and depreciation, book 4 cost, amount D, a lease amount).
@@ -12,7 +13,6 @@
 #include <string_view>
 
 #include "bench/company_writer.h"
-#include "tools/data_set.h"
 
 namespace {
 
@@ -73,9 +73,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: export_data_set DIRECTORY ASSETS typical|filled\n");
     return 2;
   }
-  return tx::bench::writeCompany(argv[1], std::atol(argv[2]), "BENCHMARK INDUSTRIES", nullptr,
-                                 [&](tx::data::DataSet& one, long n) {
-                                   setTypical(one, n);
-                                   if (kind == "filled") fillNumbers(one, n);
-                                 });
+  tx::data::DataSet company;
+  company.setCompany("name", "BENCHMARK INDUSTRIES");
+  const bool written =
+      tx::bench::writeCompany(argv[1], company, std::atol(argv[2]), [&](tx::data::DataSet& one, long n) {
+        setTypical(one, n);
+        if (kind == "filled") fillNumbers(one, n);
+      });
+  return written ? 0 : 1;
 }

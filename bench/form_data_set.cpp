@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: form_data_set DIRECTORY ASSETS\n");
     return 2;
   }
-  return tx::bench::writeCompany(
-      argv[1], std::atol(argv[2]), "BENCHMARK INDUSTRIES",
-      [](tx::data::DataSet& company) { company.setCompany("yearEndMonth", "12"); }, setAsset);
+  tx::data::DataSet company;
+  company.setCompany("name", "BENCHMARK INDUSTRIES");
+  company.setCompany("yearEndMonth", "12");
+  return tx::bench::writeCompany(argv[1], company, std::atol(argv[2]), setAsset) ? 0 : 1;
 }

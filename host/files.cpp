@@ -68,8 +68,12 @@ void RandomFile::read(std::uint64_t record, std::span<std::uint8_t> out) {
   const std::uint64_t offset = (record - 1) * recordLength_;
   const std::uint64_t end = offset + out.size();
   if (offset < blockStart_ || end > blockStart_ + block_.size()) {
-    // Refill the block from this record on; whole records only, at least one.
-    const std::size_t want = std::max<std::size_t>(out.size(), kBlockBytes / recordLength_ * recordLength_);
+    // Refill the block from this record on. A read that goes on where the
+    // block ends (a forward pass) reads ahead a large block of whole records;
+    // a jump elsewhere (a re-read in another order) reads its record only.
+    const bool forward = offset == blockStart_ + block_.size();
+    const std::size_t want =
+        forward ? std::max<std::size_t>(out.size(), kBlockBytes / recordLength_ * recordLength_) : out.size();
     block_.resize(want);
     std::size_t got = 0;
     while (got < want) {
@@ -83,6 +87,7 @@ void RandomFile::read(std::uint64_t record, std::span<std::uint8_t> out) {
       got += static_cast<std::size_t>(n);
     }
     ++hostReads_;
+    hostBytesRead_ += got;
     std::fill(block_.begin() + static_cast<std::ptrdiff_t>(got), block_.end(), 0);  // past the end: zero bytes
     blockStart_ = offset;
   }

@@ -33,7 +33,8 @@ class FileHandle {
 // A random-access file of fixed-length records numbered from 1. Opening a
 // missing file creates it empty; a record read past the end reads as zero
 // bytes. Records are served from a read-ahead block, so a forward pass costs
-// one host read per block, not per record.
+// one host read per block, not per record; a read that jumps elsewhere (a
+// re-read in another order) reads only its record.
 class RandomFile {
  public:
   enum class Mode { ReadOnly, ReadWrite };
@@ -45,8 +46,9 @@ class RandomFile {
   std::size_t recordLength() const { return recordLength_; }
   // Reads record `record` (1-based) into `out`, whose size is the record length.
   void read(std::uint64_t record, std::span<std::uint8_t> out);
-  std::uint64_t hostReads() const { return hostReads_; }      // block reads issued to the host
-  std::uint64_t recordsRead() const { return recordsRead_; }  // records served
+  std::uint64_t hostReads() const { return hostReads_; }          // block reads issued to the host
+  std::uint64_t hostBytesRead() const { return hostBytesRead_; }  // bytes those reads returned
+  std::uint64_t recordsRead() const { return recordsRead_; }      // records served
 
  private:
   static constexpr std::size_t kBlockBytes = 256 * 1024;
@@ -55,6 +57,7 @@ class RandomFile {
   std::vector<std::uint8_t> block_;
   std::uint64_t blockStart_ = 0;  // byte offset of block_[0]
   std::uint64_t hostReads_ = 0;
+  std::uint64_t hostBytesRead_ = 0;
   std::uint64_t recordsRead_ = 0;
 };
 

@@ -53,6 +53,34 @@ TEST_F(FilesTest, AForwardPassReadsTheHostInLargeBlocks) {
   EXPECT_LE(file.hostReads(), 8u);
 }
 
+TEST_F(FilesTest, AReadThatJumpsReadsOnlyItsRecord) {
+  auto recordText = [](int r) {
+    std::string text = std::to_string(r);
+    return text.append(320 - text.size(), ' ');
+  };
+  std::string bytes;
+  for (int r = 1; r <= 5000; ++r) bytes += recordText(r);
+  writeFile(dir_ / "BIG.LDG", bytes);
+  RandomFile file(drives_, "B:BIG.LDG", 320);
+  std::array<std::uint8_t, 320> record{};
+  for (int r = 1; r <= 5000; ++r) file.read(static_cast<std::uint64_t>(r), record);
+  EXPECT_EQ(file.hostBytesRead(), 5000u * 320);
+  // Steps of 2919 (mod 5000) visit every record, never the one after the
+  // last, and end on record 1.
+  for (int k = 1; k <= 5000; ++k) {
+    const int r = k * 2919 % 5000 + 1;
+    file.read(static_cast<std::uint64_t>(r), record);
+    ASSERT_EQ(std::string(record.begin(), record.end()), recordText(r));
+  }
+  EXPECT_EQ(file.hostBytesRead(), 2 * 5000u * 320);
+  // A forward pass from there reads ahead again: records 2-5000 in blocks
+  // of 819 records (256 KiB of whole records), 7 host reads.
+  const std::uint64_t readsBefore = file.hostReads();
+  for (int r = 1; r <= 5000; ++r) file.read(static_cast<std::uint64_t>(r), record);
+  EXPECT_EQ(file.hostReads() - readsBefore, 7u);
+  EXPECT_EQ(file.hostBytesRead(), 3 * 5000u * 320 - 320);
+}
+
 TEST_F(FilesTest, SequentialInputOfAMissingFileFailsWith53) {
   try {
     readTextFile(drives_, "B:sequence.ldg");
