@@ -30,6 +30,8 @@ constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
   return powers;
 }();
 
+__extension__ typedef unsigned __int128 Uint128;
+
 // Room for any text the export form writes: a sign, at most 16 digits, the
 // point and at most 16 zeros after it, or an exponent part.
 constexpr std::size_t kNumberRoom = kExportNumberRoom;
@@ -133,6 +135,119 @@ char* writeMagnitude(char* out, detail::BinaryValue magnitude, bool negative, Pr
   return writeRounded(out, magnitude, form);
 }
 
+
+// --- The fast path of stored values. A stored value is m * 2^(x - 128 - w)
+// with its w-bit mantissa m (leading bit set) and exponent byte x, so it
+// lies in [2^(x-129), 2^(x-128)): the exponent byte alone gives the decimal
+// exponent estimate. Rounded to D significant digits it is
+// round(m * 10^s / 2^k) with s = D - e and k = 128 + w - x; for the values
+// the files hold (about 10^-19 to 10^D) that is one multiplication and one
+// shift, in 64 bits where m * 10^s fits (a single's mantissa times up to
+// 10^12) and in 128 bits otherwise. The digits come out as exactly D
+// characters, two at a time.
+
+// Stored bytes and digit words are taken as little-endian words.
+static_assert(std::endian::native == std::endian::little);
+
+// The decimal exponent estimate of every exponent byte (byte 0 is zero and never asked).
+const std::array<std::int8_t, 256> kExponentEstimates = [] {
+  std::array<std::int8_t, 256> estimates{};
+  for (int x = 1; x < 256; ++x)
+    estimates[static_cast<std::size_t>(x)] = static_cast<std::int8_t>(decimalExponentEstimate({1, x - 129}));
+  return estimates;
+}();
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+std::uint64_t digitPair(std::uint32_t value) {
+  std::uint16_t pair = 0;
+  std::memcpy(&pair, kDigitPairs + 2 * value, sizeof pair);
+  return pair;
+}
+
+// The 8 digits of a value below 10^8 as the bytes of a word, the first digit
+// in its lowest byte, so that storing the word writes them in order. Built
+// in a register, so that counting its trailing zeros reads no memory just written.
+std::uint64_t eightDigits(std::uint32_t value) {
+  const std::uint32_t high = value / 10000, low = value % 10000;
+  return digitPair(high / 100) | digitPair(high % 100) << 16 | digitPair(low / 100) << 32 | digitPair(low % 100) << 48;
+}
+
+// How many '0' characters end the 8 digits of a word of eightDigits.
+int trailingZeroDigits(std::uint64_t digits) {
+  const std::uint64_t nonZero = digits ^ 0x3030303030303030;  // '0' bytes become zero bytes
+  return nonZero == 0 ? 8 : std::countl_zero(nonZero) / 8;
+}
+
+// round(m * 10^scale / 2^shift), halves up; shift 1..127, scale 0..19.
+std::uint64_t scaledRounded(std::uint64_t mantissa, int scale, int shift, bool fits64) {
+  const std::uint64_t power = kPowersOfTen[static_cast<std::size_t>(scale)];
+  if (fits64) {
+    const std::uint64_t product = mantissa * power;
+    return (product >> shift) + ((product >> (shift - 1)) & 1);
+  }
+  const Uint128 product = Uint128{mantissa} * power;
+  return static_cast<std::uint64_t>((product >> shift) + ((product >> (shift - 1)) & 1));
+}
+
+// The export form of a positive stored value m * 2^(x - 128 - w) on the
+// fast path; nullptr when the value needs the general one.
+char* writeStoredFast(char* out, std::uint64_t mantissa, int exponentByte, Precision precision) {
+  const bool single = precision == Precision::Single;
+  const Form form = formOf(precision);
+  const int shift = 128 + (single ? 24 : 56) - exponentByte;
+  int scale = form.digits - kExponentEstimates[static_cast<std::size_t>(exponentByte)];
+  if (shift < 1 || shift > 127 || scale > 19) return nullptr;
+  const std::uint64_t limit = kPowersOfTen[static_cast<std::size_t>(form.digits)];
+  std::uint64_t rounded = 0;
+  // One digit too many: the estimate was one low, or rounding carried into
+  // a new leading digit. Round again one place up.
+  for (;; --scale) {
+    if (scale < 0) return nullptr;
+    rounded = scaledRounded(mantissa, scale, shift, single && scale <= 12 && shift <= 63);
+    if (rounded < limit) break;
+  }
+  // The D digits as the bytes of one register, the first digit lowest:
+  // laid out by shifts and stored whole, never read back from memory.
+  const std::uint64_t last = eightDigits(static_cast<std::uint32_t>(rounded % 100000000));
+  int zeros = trailingZeroDigits(last);
+  Uint128 word = last >> 8;  // a single's 7 digits: the leading '0' dropped
+  if (!single) {
+    const std::uint64_t first = eightDigits(static_cast<std::uint32_t>(rounded / 100000000));
+    if (zeros == 8) zeros += trailingZeroDigits(first);
+    word = Uint128{last} << 64 | first;
+  }
+  const int significant = form.digits - zeros;
+  const int exponent = form.digits - scale;  // digits before the point
+  const auto store = [](char* at, Uint128 bytes) { std::memcpy(at, &bytes, sizeof bytes); };
+  if (exponent > form.digits || significant - exponent > form.digits) {  // the exponent form
+    char digits[sizeof word];
+    std::memcpy(digits, &word, sizeof word);
+    return layOutDigits(out, digits, significant, exponent, form);
+  }
+  // The plain forms as layOutDigits lays them out, in whole 16- or 17-byte
+  // stores (the room of an export number allows them).
+  if (exponent <= 0) {
+    *out = '.';
+    std::memset(out + 1, '0', 16);
+    store(out + 1 - exponent, word);
+    return out + 1 - exponent + significant;
+  }
+  if (exponent >= significant) {  // a whole number: the zeros are digits
+    store(out, word);
+    return out + exponent;
+  }
+  // The point goes in after `exponent` digits (1 to 15): the digits from
+  // there on move up one byte, the last of 16 into a 17th.
+  const Uint128 head = (Uint128{1} << (8 * exponent)) - 1;
+  store(out, (word & head) | Uint128{'.'} << (8 * exponent) | (word & ~head) << 8);
+  out[16] = static_cast<char>(word >> 120);
+  return out + significant + 1;
+}
+
 }  // namespace
 
 void appendExportNumber(std::string& out, long double value, Precision precision) {
@@ -147,12 +262,22 @@ char* writeStoredExportNumber(char* out, const std::uint8_t* stored, Precision p
     *out++ = '0';
     return out;
   }
+  // The mantissa bytes are little-endian, as the host's; the sign bit stands for the leading one.
   std::uint64_t mantissa = 0;
-  for (int i = mantissaBytes - 1; i >= 0; --i) mantissa = (mantissa << 8) | stored[i];
+  if (precision == Precision::Single) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, stored, sizeof word);
+    mantissa = word & 0xFFFFFF;
+  } else {
+    std::memcpy(&mantissa, stored, sizeof mantissa);
+    mantissa &= 0xFFFFFFFFFFFFFF;
+  }
   const bool negative = (stored[mantissaBytes - 1] & 0x80) != 0;
-  mantissa |= std::uint64_t{1} << (8 * mantissaBytes - 1);  // the sign bit stands for the leading one
+  mantissa |= std::uint64_t{1} << (8 * mantissaBytes - 1);
+  if (negative) *out++ = '-';
+  if (char* end = writeStoredFast(out, mantissa, exponent, precision)) return end;
   const int zeros = std::countr_zero(mantissa);
-  return writeMagnitude(out, {mantissa >> zeros, exponent - 128 - 8 * mantissaBytes + zeros}, negative, precision);
+  return writeMagnitude(out, {mantissa >> zeros, exponent - 128 - 8 * mantissaBytes + zeros}, false, precision);
 }
 
 char* writeExportNumber(char* out, std::int16_t value) { return writeInteger(out, value); }
