@@ -5,17 +5,8 @@
 
 namespace tx::activity {
 
-ProgramDefinition ActivityProgram(std::optional<ActivityModule>& activity) {
-  return {"TXACTIV", "Prints the annual activity report: the acquisitions and dispositions of a year.",
-          ModuleKind::Activity,
-          [&activity](Module& module) {
-            activity.emplace(module);
-            StartUp(*activity);
-          },
-          [&activity](Module& module) {
-            if (!activity) activity.emplace(module);
-            return ReturnToMenu(*activity);
-          }};
-}
+void ActivityReport::work() { StartUp(activity_); }
+
+int ActivityReport::returnToMenu() { return ReturnToMenu(activity_); }
 
 }  // namespace tx::activity

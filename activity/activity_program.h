@@ -1,15 +1,19 @@
 #pragma once
-// The activity report as a program of the frame (frame/program.h): its work
-// and its return to the menu share the activity module's own values, which
-// live as long as the run.
-#include <optional>
-
+// The activity report as a report of the frame (frame/program.h): it owns
+// the activity module's own values for the whole run.
 #include "activity/activity_module.h"
 #include "frame/program.h"
 
 namespace tx::activity {
 
-// The program; `activity` holds the activity module once the run has begun.
-ProgramDefinition ActivityProgram(std::optional<ActivityModule>& activity);
+class ActivityReport : public Report {
+ public:
+  explicit ActivityReport(Module& module) : activity_(module) {}
+  void work() override;
+  int returnToMenu() override;
+
+ private:
+  ActivityModule activity_;
+};
 
 }  // namespace tx::activity

@@ -6,7 +6,6 @@
 
 #include "activity/activity_recovery.h"
 #include "activity/framed_screen.h"
-#include "frame/dos_services.h"
 #include "frame/screens.h"
 #include "frame/startup.h"
 #include "host/files.h"
@@ -18,8 +17,7 @@ namespace {
 // Thrown by the data-disk prompt after ENTER.
 struct RepeatDataChecks {};
 
-constexpr std::string_view kCompanyFile = "COMPANY1.LDG";
-constexpr std::array<std::string_view, 3> kDataFiles = {kCompanyFile, "MASTER1.LDG", "MASTER2.LDG"};
+constexpr std::array<std::string_view, 3> kDataFiles = {kCompanyFileName, kMaster1FileName, kMaster2FileName};
 
 // Opened for sequential input and closed again: unlike a random-access
 // open, this leaves nothing behind when a file is missing.
@@ -56,16 +54,11 @@ void KeepCompanySummary(ActivityModule& activity) {
 // is closed and removed again: false.
 bool ReadCompanyFile(ActivityModule& activity) {
   Module& module = activity.module;
-  std::optional<host::RandomFile>& file = module.channels.company;
-  module.run(Step::OpenCompany,
-             [&] { file.emplace(module.drives(), module.dataFile(kCompanyFile), records::kCompanyLength); });
-  if (file->length() == 0) {
-    file.reset();
-    module.run(Step::DeleteCompany, [&] { host::deleteFile(module.drives(), module.dataFile(kCompanyFile)); });
+  if (!openCompanyChannel(module, records::kCompanyLength)) {
+    removeEmptyCompanyFile(module);
     return false;
   }
-  module.company = {};
-  module.run(Step::ReadCompany, [&] { file->read(1, module.company.bytes); });
+  readCompanyRecord(module, records::kCompanyLength);
   KeepCompanySummary(activity);
   return true;
 }
@@ -74,9 +67,7 @@ bool ReadCompanyFile(ActivityModule& activity) {
 
 void StartUp(ActivityModule& activity) {
   Module& module = activity.module;
-  module.dosMajorVersion = dos::version(module.host());
-  module.currentDrive = dos::currentDrive(module.host());
-  module.installRecovery(std::make_unique<ActivityRecovery>(activity));
+  beginStartUp(module, std::make_unique<ActivityRecovery>(activity));
   // No function key does anything during start-up; keys typed ahead stay
   // and answer the prompts.
   for (int n = 1; n <= 10; ++n) module.console().disarm(host::keys::function(n));

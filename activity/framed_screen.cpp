@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "frame/screens.h"
+
 namespace tx::activity {
 
 namespace {
 
-constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8', kBottomRight = '\xBC';
-constexpr char kHorizontal = '\xCD', kVertical = '\xBA', kDividerLeft = '\xCC', kDividerRight = '\xB9';
+using namespace box;
 constexpr int kDividerRow = 9;
 
 std::string FrameLine(char left, char fill, char right) { return left + std::string(76, fill) + right; }

@@ -1,6 +1,7 @@
 #include "activity/activity_program.h"
 
 int main(int argc, char** argv) {
-  std::optional<tx::activity::ActivityModule> activity;
-  return tx::runProgram(tx::activity::ActivityProgram(activity), argc, argv);
+  const tx::ProgramInfo kProgram{"TXACTIV",
+                                 "Prints the annual activity report: the acquisitions and dispositions of a year."};
+  return tx::runProgram<tx::activity::ActivityReport>(kProgram, argc, argv);
 }

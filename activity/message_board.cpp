@@ -4,20 +4,16 @@
 
 namespace tx::activity {
 
-std::uint8_t BoardAttribute(int colour, int background) {
-  const int value = background * 16 + (colour & 15) + ((colour & 16) != 0 ? 128 : 0);
-  // The attribute is the low byte of the word stored with each character.
-  return static_cast<std::uint8_t>(value & 0xFF);
-}
-
 void PutScreenText(host::Console& console, std::string_view text, int row, int column, std::uint8_t attribute) {
   console.putCells(row, column, text, attribute);
 }
 
 void MessageBoard::SetAttributes(int normalForeground, int highlight, int background) {
-  normalAttribute = BoardAttribute(normalForeground, background);
-  highlightAttribute = BoardAttribute(highlight, background);
-  blinkingHighlightAttribute = BoardAttribute(highlight + 16, background);
+  // Unlike the colour statement, the colours are not reduced first: a
+  // background of 8 or more also sets the blink bit.
+  normalAttribute = host::cellAttribute(normalForeground, background);
+  highlightAttribute = host::cellAttribute(highlight, background);
+  blinkingHighlightAttribute = host::cellAttribute(highlight + 16, background);
 }
 
 void MessageBoard::ShowMessages() {

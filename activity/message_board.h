@@ -34,11 +34,6 @@ class MessageTable {
 // Clears a row inside the frame, from column 3 to column 77.
 inline const std::string kBlankLine(75, ' ');
 
-// A text-mode attribute from a colour number of the parameter block:
-// background in bits 4-6 (bit 7 for backgrounds of 8 and more), the colour's
-// low four bits as foreground, and its bit 4 as the blink bit.
-std::uint8_t BoardAttribute(int colour, int background);
-
 // Writes the characters of `text`, each with `attribute`, into the screen
 // cells from (row, column) on. Text longer than the rest of the row goes on
 // at the start of the next one; the cursor is neither used nor moved.

@@ -3,16 +3,15 @@
 #include "export/export_line.h"
 #include "frame/asset_pass.h"
 #include "frame/screens.h"
-#include "frame/startup.h"
+#include "export/export_startup.h"
 
 namespace tx::ascii {
 
-namespace {
-
 // Asked only when the export goes to the current drive of a diskette-only
 // installation: the program diskette must make room for an output diskette.
-void askForOutputDiskette(Module& module) {
-  const std::string& drive = module.exportDrive;
+void ExportReport::askForOutputDiskette() {
+  Module& module = module_;
+  const std::string& drive = exportDrive_;
   const bool exportToCurrentDrive = !drive.empty() && drive[0] - 'A' == module.currentDrive;
   if (!exportToCurrentDrive || module.params().fixedDiskFlag == "Y") return;
   showFramedScreen(module);
@@ -22,13 +21,12 @@ void askForOutputDiskette(Module& module) {
   if (waitForKey(module) == host::keys::Esc) throw LeaveForMenu{};
 }
 
-}  // namespace
-
-void runExport(Module& module) {
-  const SequenceFile sequence = startUpExport(module);
-  askForOutputDiskette(module);
+void ExportReport::work() {
+  Module& module = module_;
+  const SequenceFile sequence = startUp(module, exportDrive_);
+  askForOutputDiskette();
   module.run(Step::OpenExport, [&] {
-    module.channels.exportFile = std::make_unique<host::TextOutputFile>(module.drives(), module.exportDrive + ":master.asc");
+    module.channels.exportFile = std::make_unique<host::TextOutputFile>(module.drives(), exportDrive_ + ":master.asc");
   });
   ExportLineBuffer buffer;
   AssetPassSteps steps;
@@ -39,5 +37,7 @@ void runExport(Module& module) {
   runAssetPass(module, sequence, AssetNumberSource::Master2, steps);
   module.run(Step::WriteExport, [&] { module.channels.exportFile->close(); });
 }
+
+int ExportReport::returnToMenu() { return ascii::returnToMenu(module_); }
 
 }  // namespace tx::ascii

@@ -1,9 +1,19 @@
 #pragma once
-// The form module's run, from start-up to the return to the menu.
+// The form module as a report of the frame (frame/program.h): its run from
+// start-up to the last page, and its return to the menu.
 #include "frame/module.h"
+#include "frame/program.h"
 
 namespace tx::form4562 {
 
-void runForm4562(Module& module);
+class Form4562Report : public Report {
+ public:
+  explicit Form4562Report(Module& module) : module_(module) {}
+  void work() override;
+  int returnToMenu() override;
+
+ private:
+  Module& module_;
+};
 
 }  // namespace tx::form4562

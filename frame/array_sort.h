@@ -13,8 +13,7 @@ namespace tx {
 // Key arrays by mode: 1 and 2 texts, 3 integers, 4 singles (4-byte MBF as
 // stored), 5 doubles (8-byte MBF as stored). Element 1 of the routine is
 // element 0 of the span.
-using SortKeys = std::variant<std::span<std::string>, std::span<std::int16_t>,
-                              std::span<std::array<std::uint8_t, 4>>,
+using SortKeys = std::variant<std::span<std::string>, std::span<std::int16_t>, std::span<std::array<std::uint8_t, 4>>,
                               std::span<std::array<std::uint8_t, 8>>>;
 
 // mode: 1 text compared over the common length, 2 text full comparison,

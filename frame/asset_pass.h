@@ -16,7 +16,7 @@ struct AssetPassSteps {
   // records of both master files; it may change the buffers (not the files).
   std::function<void(records::AssetRecords& asset, long recordNumber)> perAsset;
   // Called when the extraction screen is shown, before the first record
-  // (the form report reserves its line lists here).
+  // (a module can reserve what the pass will fill here).
   std::function<void()> onExtractionScreen;
 };
 
@@ -24,7 +24,7 @@ struct AssetPassSteps {
 void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSource assetNumberSource,
                   const AssetPassSteps& steps);
 
-// "S O R T I N G" over the extraction title (the form report, after the pass).
+// "S O R T I N G" over the extraction title (after a pass, for a module that sorts).
 void showSortingScreen(Module& module);
 
 }  // namespace tx

@@ -22,9 +22,8 @@ struct TextKind {
   std::size_t characters;
 };
 constexpr TextKind kTextKinds[] = {
-    {1, m1::classification, 1}, {5, m1::location, 6},     {6, m1::userField2, 10},
-    {7, m1::textField1, 12},    {8, m1::textField2, 10},  {9, m1::textField4, 10},
-    {10, m1::userField1, 10},
+    {1, m1::classification, 1}, {5, m1::location, 6},    {6, m1::userField2, 10},  {7, m1::textField1, 12},
+    {8, m1::textField2, 10},    {9, m1::textField4, 10}, {10, m1::userField1, 10},
 };
 
 bool between(std::string_view lower, std::string_view value, std::string_view upper) {
@@ -68,8 +67,8 @@ AssetSelection::AssetSelection(const std::vector<Criterion>& criteria, int repor
     : exclusion_(reportCode == 6), assetNumberSource_(assetNumberSource) {
   for (const Criterion& criterion : criteria) {
     const double kind = textValue(criterion.kind);
-    Test test{kind >= 1 && kind <= 10 && kind == static_cast<int>(kind) ? static_cast<int>(kind) : 0,
-              criterion.lower, criterion.upper, textValue(criterion.lower), textValue(criterion.upper)};
+    Test test{kind >= 1 && kind <= 10 && kind == static_cast<int>(kind) ? static_cast<int>(kind) : 0, criterion.lower,
+              criterion.upper, textValue(criterion.lower), textValue(criterion.upper)};
     if (std::find(kinds_.begin(), kinds_.end(), test.kind) == kinds_.end()) kinds_.push_back(test.kind);
     tests_.push_back(std::move(test));
   }
@@ -84,8 +83,8 @@ bool AssetSelection::excluded(const AssetRecords& asset) const {
 bool AssetSelection::holds(const Test& test, const AssetRecords& asset) const {
   switch (test.kind) {
     case 2: {
-      const Field number = assetNumberSource_ == AssetNumberSource::Master1 ? m1::assetNumber
-                                                                             : records::master2::assetNumberCopy;
+      const Field number =
+          assetNumberSource_ == AssetNumberSource::Master1 ? m1::assetNumber : records::master2::assetNumberCopy;
       const double a = digitFieldValue(asset.text(number));
       if (test.lowerValue == 0 && test.upperValue == 0) return true;
       if (test.lowerValue != 0 && a < test.lowerValue) return false;
@@ -103,7 +102,8 @@ bool AssetSelection::holds(const Test& test, const AssetRecords& asset) const {
     }
     default:
       for (const TextKind& text : kTextKinds)
-        if (text.kind == test.kind) return between(test.lower, asset.text(text.field).substr(0, text.characters), test.upper);
+        if (text.kind == test.kind)
+          return between(test.lower, asset.text(text.field).substr(0, text.characters), test.upper);
       return false;  // a kind outside 1..10 never holds
   }
 }

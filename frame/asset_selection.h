@@ -10,8 +10,8 @@
 
 namespace tx {
 
-// Where the asset number of kind-2 criteria is read: master 1 in the form
-// report, the second copy in master 2 in the export.
+// Where the asset number of kind-2 criteria is read: master 1, or the
+// second copy in master 2; each module names its source.
 enum class AssetNumberSource { Master1, Master2 };
 
 // Byte-by-byte comparison as unsigned codes; a prefix is the smaller.

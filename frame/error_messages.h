@@ -1,17 +1,16 @@
 #pragma once
-// The numbered error messages of the form and export modules, and what each
-// failure leads to.
+// The numbered error messages that the reports share, and what each failure
+// leads to. A module takes the table as it stands or changes a few entries
+// of it (its recovery style, frame/error_recovery.h).
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "frame/module.h"
 
 namespace tx {
 
 enum class Outcome {
   Retry,         // after a key the failed step runs again
-  PrinterRetry,  // the same, and in the form module Esc returns to the menu
+  PrinterRetry,  // the same, and Esc at the prompt returns to the menu
   Exit,          // after a key, the return to the menu
   Fatal,         // the fatal screen
 };
@@ -29,9 +28,19 @@ struct ErrorMessage {
   Outcome outcome;
 };
 
-// `exportDrive` is the export drive named in the sequence file (message 911
-// of the export module).
-ErrorMessage errorMessage(ModuleKind kind, int code, std::string_view exportDrive);
+// The shared message of an error code; codes without one are unrecognized.
+ErrorMessage standardErrorMessage(int code);
+// "U N R E C O G N I Z E D   E R R O R", fatal.
+ErrorMessage unrecognizedError();
+// "911 - DRIVE x IS NOT A VALID DRIVE" for the drive text `drive`.
+std::string invalidDriveTitle(std::string_view drive);
+
+// The program diskette prompts: the return to the menu asks for diskette 2
+// or 3, the missing sequence file for "# 3" (spelt so on that screen).
+inline constexpr std::string_view kLoadProgramDiskette2 = "121 - PLEASE LOAD TALLIX PROGRAM DISKETTE #2";
+inline constexpr std::string_view kLoadProgramDiskette3 = "121 - PLEASE LOAD TALLIX PROGRAM DISKETTE #3";
+inline constexpr std::string_view kLoadProgramDiskette3Spaced = "121 - PLEASE LOAD TALLIX PROGRAM DISKETTE # 3";
+inline constexpr std::string_view kPressAnyKeyToContinue = "Press Any Key to Continue";
 
 // The line of the fatal screens that sends the user to the manual.
 inline constexpr std::string_view kManualLine = "Look Up This Error Code In The Reference Manual";

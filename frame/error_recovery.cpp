@@ -16,16 +16,16 @@ constexpr int kBlinkingBrightWhite = 31;
 
 void FramedErrorRecovery::handle(const Failure& failure) {
   if (failure.step == Step::OpenSequence && failure.code == host::code::FileNotFound) {
-    programDiskettePrompt(module_, "121 - PLEASE LOAD TALLIX PROGRAM DISKETTE # 3");
+    programDiskettePrompt(module_, kLoadProgramDiskette3Spaced);
     return;
   }
-  const bool form = module_.kind() == ModuleKind::Form4562;
-  const ErrorMessage message = errorMessage(module_.kind(), failure.code, module_.exportDrive);
-  if (form) module_.console().beep();
+  const ErrorMessage message = style_.message(failure.code);
+  if (style_.tone == FramedRecoveryStyle::Tone::Beep) module_.console().beep();
   else attentionTone(module_);
   showFramedScreen(module_);
-  if (form) showText(module_, 5, 36, "TX4562");
-  module_.useColour(form ? module_.params().errorColour : kBlinkingBrightWhite);
+  if (!style_.programName.empty()) showText(module_, 5, 36, style_.programName);
+  module_.useColour(style_.titleColour == FramedRecoveryStyle::TitleColour::ErrorColour ? module_.params().errorColour
+                                                                                        : kBlinkingBrightWhite);
   showText(module_, 9, 28, message.title);
   for (const MessageLine& line : message.lines) {
     module_.useColour(line.colour >= 0 ? line.colour : module_.params().normalForeground);
@@ -33,14 +33,14 @@ void FramedErrorRecovery::handle(const Failure& failure) {
   }
   switch (message.outcome) {
     case Outcome::Retry:
-    case Outcome::PrinterRetry: retryPrompt(failure.code); return;
+    case Outcome::PrinterRetry: retryPrompt(message.outcome); return;
     case Outcome::Exit: exitPrompt();
     case Outcome::Fatal: fatalScreen(failure);
   }
 }
 
-void FramedErrorRecovery::retryPrompt(int code) {
-  const bool escapeOffered = module_.kind() == ModuleKind::Form4562 && code >= 24 && code <= 27;
+void FramedErrorRecovery::retryPrompt(Outcome outcome) {
+  const bool escapeOffered = outcome == Outcome::PrinterRetry;
   module_.useNormalColour();
   showText(module_, 20, 28, "PRESS ANY KEY WHEN READY");
   if (escapeOffered) showText(module_, 22, 20, "PRESS ESC TO RETURN TO THE REPORTS MENU");
@@ -58,12 +58,12 @@ void FramedErrorRecovery::fatalScreen(const Failure& failure) {
   const int location = stepInfo(failure.step).location;
   module_.useNormalColour();
   showText(module_, 19, 28, kManualLine);
-  if (module_.kind() == ModuleKind::Form4562) {
+  if (style_.fatalEnding == FramedRecoveryStyle::FatalEnding::StopProgram) {
     showText(module_, 20, 28,
-             "Error Code=" + printedNumber(failure.code, Precision::Single) + "  Line=" +
-                 printedNumber(location, Precision::Single));
-    throw FatalStop{1, "error " + std::to_string(failure.code) + " in step " + std::string(stepInfo(failure.step).name) +
-                           " (line " + std::to_string(location) + ")"};
+             "Error Code=" + printedNumber(failure.code, Precision::Single) +
+                 "  Line=" + printedNumber(location, Precision::Single));
+    throw FatalStop{1, "error " + std::to_string(failure.code) + " in step " +
+                           std::string(stepInfo(failure.step).name) + " (line " + std::to_string(location) + ")"};
   }
   const std::array<long double, 2> numbers = {static_cast<long double>(failure.code),
                                               static_cast<long double>(location)};
@@ -78,7 +78,7 @@ void FramedErrorRecovery::fatalScreen(const Failure& failure) {
 void programDiskettePrompt(Module& module, std::string_view message) {
   attentionTone(module);
   showText(module, 12, 19, message);
-  showText(module, 15, 29, "Press Any Key to Continue");
+  showText(module, 15, 29, kPressAnyKeyToContinue);
   module.console().setCursorVisible(false);
   blankText(module, 24, 1, 70);
   blankText(module, 25, 1, 70);

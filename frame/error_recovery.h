@@ -1,24 +1,42 @@
 #pragma once
-// The error recovery of the form and export modules: the framed error
-// screen with its numbered message, then retry, exit or the fatal screen.
-// A missing sequence file goes to its own prompt instead.
+// The framed error recovery: the framed error screen with its numbered
+// message, then retry, exit or the fatal screen. What differs between the
+// modules that use it is their recovery style. A missing sequence file goes
+// to its own prompt instead.
+#include <functional>
 #include <string_view>
 
+#include "frame/error_messages.h"
 #include "frame/module.h"
 
 namespace tx {
 
+struct FramedRecoveryStyle {
+  enum class Tone { Beep, Attention };
+  enum class TitleColour { ErrorColour, BlinkingBrightWhite };
+  // The fatal screen either stops the program at once ("Error Code=n
+  // Line=n") or waits for a key and returns to the menu.
+  enum class FatalEnding { StopProgram, KeyThenMenu };
+
+  std::function<ErrorMessage(int code)> message;  // the module's message table
+  Tone tone;
+  TitleColour titleColour;
+  FatalEnding fatalEnding;
+  std::string_view programName;  // shown at row 5, column 36 when not empty
+};
+
 class FramedErrorRecovery : public Recovery {
  public:
-  explicit FramedErrorRecovery(Module& module) : module_(module) {}
+  FramedErrorRecovery(Module& module, FramedRecoveryStyle style) : module_(module), style_(std::move(style)) {}
   void handle(const Failure& failure) override;
 
  private:
-  void retryPrompt(int code);
+  void retryPrompt(Outcome outcome);
   [[noreturn]] void exitPrompt();
   [[noreturn]] void fatalScreen(const Failure& failure);
 
   Module& module_;
+  FramedRecoveryStyle style_;
 };
 
 // Asks for the program diskette: a tone, the message at row 12, column 19,

@@ -1,7 +1,5 @@
 #include "frame/module.h"
 
-#include "host/host_error.h"
-
 namespace tx {
 
 void Channels::closeAll() noexcept {
@@ -14,12 +12,9 @@ void Channels::closeAll() noexcept {
   printer.reset();
 }
 
-Module::Module(host::Host& host, ModuleKind kind, ParameterBlock params)
-    : host_(host), kind_(kind), params_(std::move(params)) {
+Module::Module(host::Host& host, ParameterBlock params) : host_(host), params_(std::move(params)) {
   for (const auto& failpoint : host.failpoints()) {
-    auto step = stepNamed(failpoint.step);
-    if (!step) throw host::HostSetupError("TX_FAIL: no step is named '" + failpoint.step + "'");
-    failpoints_[static_cast<std::size_t>(*step)] = host::Failpoint(failpoint);
+    failpoints_[static_cast<std::size_t>(failpointStep(failpoint.step))] = host::Failpoint(failpoint);
   }
 }
 

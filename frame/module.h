@@ -19,8 +19,6 @@
 
 namespace tx {
 
-enum class ModuleKind { Form4562, Activity, Export };
-
 // Thrown to leave the work in hand for the return to the menu; caught only
 // at the top of the module.
 struct LeaveForMenu {};
@@ -57,23 +55,19 @@ struct Channels {
 class Module {
  public:
   // Throws HostSetupError for a failpoint that names no step.
-  Module(host::Host& host, ModuleKind kind, ParameterBlock params);
+  Module(host::Host& host, ParameterBlock params);
 
   host::Host& host() { return host_; }
   host::Console& console() { return host_.console(); }
   host::Drives& drives() { return host_.drives(); }
-  ModuleKind kind() const { return kind_; }
   const ParameterBlock& params() const { return params_; }
 
   // Module-wide values set at start-up.
   int dosMajorVersion = 0;
-  int currentDrive = 0;      // 0 = A
-  std::string dataPath;      // non-empty while the data subdirectory is current
-  int directoryResult = 0;   // kept, never examined
-  std::string amountMask;
-  int printerLeftMargin = 10;
+  int currentDrive = 0;  // 0 = A
+  std::string dataPath;  // non-empty while the data subdirectory is current
   records::CompanyRecord company;
-  std::string exportDrive;   // the export: where the ASCII file goes (sequence file)
+  std::string amountMask;  // chosen from the company record (whole dollars or cents)
 
   Channels channels;
 
@@ -107,7 +101,6 @@ class Module {
 
  private:
   host::Host& host_;
-  ModuleKind kind_;
   ParameterBlock params_;
   std::unique_ptr<Recovery> recovery_;
   std::array<host::Failpoint, kStepCount> failpoints_;

@@ -44,7 +44,8 @@ void preparePrinting(Module& module, const PrintingScreen& drawScreen) {
 PrinterChannel openPrinter(Module& module) {
   PrinterChannel channel(module);
   const ParameterBlock& params = module.params();
-  if (params.setupFlag == "Y") channel.controlLine(params.pitchCode == "12" ? params.setupString12 : params.setupString);
+  if (params.setupFlag == "Y")
+    channel.controlLine(params.pitchCode == "12" ? params.setupString12 : params.setupString);
   return channel;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The printing frame of the form module: the preparation (F1 armed, the
+// The printing frame of the printed reports: the preparation (F1 armed, the
 // paper-alignment prompt, the key legend) and the opening of the printer
-// with its set-up string. F10 was armed at start-up and cancels printing
+// with its set-up string. Where F10 is armed, it cancels printing
 // like any other work: the return to the menu closes the printer with every
 // other file, and no page-start string follows.
 #include <functional>

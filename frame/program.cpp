@@ -15,12 +15,12 @@ namespace {
 
 constexpr std::string_view kVersion = "4.01-linux.1";
 
-void usage(const ProgramDefinition& program, std::FILE* out) {
+void usage(const ProgramInfo& program, std::FILE* out) {
   std::fprintf(out, "usage: %.*s PARAMETER-BLOCK   (or set TX_PARAMS)\n", static_cast<int>(program.name.size()),
                program.name.data());
 }
 
-void help(const ProgramDefinition& program) {
+void help(const ProgramInfo& program) {
   usage(program, stdout);
   std::printf("%.*s\n", static_cast<int>(program.purpose.size()), program.purpose.data());
   std::printf(
@@ -30,28 +30,26 @@ void help(const ProgramDefinition& program) {
       "Exit status: 0 handed over to the menu, 1 fatal error, 2 usage or set-up error, 3 key script ran out.\n");
 }
 
-void complain(const ProgramDefinition& program, const std::string& message) {
-  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.name.size()), program.name.data(), message.c_str());
+void complain(std::string_view programName, const std::string& message) {
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(programName.size()), programName.data(), message.c_str());
 }
 
 // Every failpoint must name a step, and that is known before the terminal is taken.
 void checkFailpointNames(const host::HostSettings& settings) {
-  for (const auto& failpoint : host::parseFailpoints(settings.failpoints))
-    if (!stepNamed(failpoint.step)) throw host::HostSetupError("TX_FAIL: no step is named '" + failpoint.step + "'");
+  for (const auto& failpoint : host::parseFailpoints(settings.failpoints)) failpointStep(failpoint.step);
 }
 
 }  // namespace
 
-int runModule(Module& module, const ProgramDefinition& program) {
+int runReport(Module& module, Report& report, std::string_view programName) {
   int status = 0;
   try {
     try {
-      program.work(module);
-    } catch (const LeaveForMenu&) {
-    }
+      report.work();
+    } catch (const LeaveForMenu&) {}
     for (;;) {
       try {
-        status = program.returnToMenu(module);
+        status = report.returnToMenu();
         break;
       } catch (const LeaveForMenu&) {
         // Left again while returning (an exit from the recovery, F10): start over.
@@ -60,12 +58,12 @@ int runModule(Module& module, const ProgramDefinition& program) {
   } catch (const FatalStop& stop) {
     module.channels.closeAll();
     module.console().finish();
-    complain(program, "stopped: " + stop.reason);
+    complain(programName, "stopped: " + stop.reason);
     return stop.exitStatus;
   } catch (const host::ScriptExhausted& exhausted) {
     module.channels.closeAll();
     module.console().finish();
-    complain(program, exhausted.what());
+    complain(programName, exhausted.what());
     return 3;
   }
   module.channels.closeAll();
@@ -73,7 +71,7 @@ int runModule(Module& module, const ProgramDefinition& program) {
   return status;
 }
 
-int runProgram(const ProgramDefinition& program, int argc, char** argv) {
+int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
     help(program);
     return 0;
@@ -96,10 +94,11 @@ int runProgram(const ProgramDefinition& program, int argc, char** argv) {
     }
     checkFailpointNames(settings);
     auto host = host::Host::open(std::move(settings));
-    Module module(*host, program.kind, ParameterBlock::parse(block));
-    return runModule(module, program);
+    Module module(*host, ParameterBlock::parse(block));
+    const std::unique_ptr<Report> report = makeReport(module);
+    return runReport(module, *report, program.name);
   } catch (const host::HostSetupError& error) {
-    complain(program, error.what());
+    complain(program.name, error.what());
     return 2;
   }
 }

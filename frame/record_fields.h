@@ -87,17 +87,17 @@ inline constexpr Field codeN{Record::Master2, 275, 1, Encoding::Text};
 // the per-book arrays of every book are in master 2.
 struct BookFields {
   Field cost;
-  Field method;               // depreciation method code
+  Field method;  // depreciation method code
   Field integerA;
   Field listedPropertyCode;
   Field section179Expense;
-  Field recoveryPeriod;       // years, two digits
+  Field recoveryPeriod;  // years, two digits
   Field currentDepreciation;
   Field amountB;
   Field amountC;
   Field integerB;
-  Field period;               // MMYY
-  Field twoDigitText;         // per-book two-digit text
+  Field period;        // MMYY
+  Field twoDigitText;  // per-book two-digit text
   Field array1;
   Field array2;
   Field array3;

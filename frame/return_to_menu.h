@@ -3,11 +3,16 @@
 // the menu program found on the program diskette and started in place of
 // the module. Entered at the end of the work, or whenever a cancel, an
 // exit or an empty-data screen leaves the work in hand.
+#include <functional>
 #include <string_view>
 
 #include "frame/module.h"
 
 namespace tx {
+
+// Thrown by a recovery of the return after its prompt: the hand-over to the
+// menu starts again.
+struct RepeatHandOver {};
 
 // Moves the data drive back up from the data subdirectory, after a write
 // test; does nothing unless start-up changed the directory (and never twice).
@@ -18,9 +23,11 @@ void restoreDataDirectory(Module& module);
 // file is not a program of this host.
 int startMenuProgram(Module& module, std::string_view presenceName);
 
-// The variants of the form and export modules. They return only when the
-// menu program cannot replace the module: the exit status.
-int returnToMenuForm4562(Module& module);
-int returnToMenuExport(Module& module);
+// Every file closed, the data directory restored, then the menu program
+// started, the whole hand-over again after each RepeatHandOver.
+// `installRecovery` (when set) installs the recovery of the hand-over
+// before each attempt. Returns only when the menu program cannot replace
+// the module: the exit status.
+int handOverToMenu(Module& module, std::string_view presenceName, const std::function<void()>& installRecovery = {});
 
 }  // namespace tx

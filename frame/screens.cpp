@@ -7,10 +7,7 @@
 
 namespace tx {
 
-namespace {
-constexpr char kTopLeft = '\xC9', kHorizontal = '\xCD', kTopRight = '\xBB', kVertical = '\xBA', kBottomLeft = '\xC8',
-               kBottomRight = '\xBC';
-}  // namespace
+using namespace box;
 
 void showFramedScreen(Module& module) {
   host::Console& console = module.console();
@@ -29,8 +26,7 @@ void showFramedScreen(Module& module) {
 void clearFrameInterior(Module& module) {
   // The attribute is the background colour number as configured, used as
   // the whole attribute byte.
-  dos::scrollWindow(module.console(), packedPosition(3, 3), packedPosition(20, 78), 0, 0,
-                    module.params().background);
+  dos::scrollWindow(module.console(), packedPosition(3, 3), packedPosition(20, 78), 0, 0, module.params().background);
 }
 
 void showText(Module& module, int row, int column, std::string_view text) {

@@ -7,6 +7,12 @@
 
 namespace tx {
 
+// The double-line box characters (code page 437) of the framed screens.
+namespace box {
+inline constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8', kBottomRight = '\xBC';
+inline constexpr char kHorizontal = '\xCD', kVertical = '\xBA', kDividerLeft = '\xCC', kDividerRight = '\xB9';
+}  // namespace box
+
 // Tones: frequency in Hz, duration in ticks of 1/18.2 s.
 inline constexpr int kAttentionFrequency = 75;
 inline constexpr int kAttentionTicks = 6;

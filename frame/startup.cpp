@@ -1,7 +1,6 @@
 #include "frame/startup.h"
 
 #include "frame/dos_services.h"
-#include "frame/error_recovery.h"
 #include "frame/screens.h"
 #include "host/files.h"
 
@@ -11,9 +10,6 @@ namespace {
 
 using records::company::conversionFlag;
 using records::company::wholeDollarFlag;
-
-constexpr std::size_t kMaster1RecordLength = 320;
-constexpr std::size_t kMaster2RecordLength = 400;
 
 void askForDataDiskette(Module& module) {
   clearFrameInterior(module);
@@ -38,8 +34,7 @@ void dataDisketteNotLoaded(Module& module) {
   showText(module, 14, 18, "LOAD TALLIX DATA DISKETTE AND PRESS ANY KEY TO CONTINUE");
   showText(module, 16, 35, "OR ESC TO EXIT");
   module.useNormalColour();
-  module.channels.company.reset();
-  module.run(Step::DeleteCompany, [&] { host::deleteFile(module.drives(), module.dataFile("COMPANY1.LDG")); });
+  removeEmptyCompanyFile(module);
   if (waitForKey(module) == host::keys::Esc) throw LeaveForMenu{};
 }
 
@@ -76,10 +71,10 @@ host::RandomFile& openMaster(Module& module, std::optional<host::RandomFile>& ch
 
 }  // namespace
 
-void beginStartUp(Module& module) {
+void beginStartUp(Module& module, std::unique_ptr<Recovery> recovery) {
   module.dosMajorVersion = dos::version(module.host());
   module.currentDrive = dos::currentDrive(module.host());
-  module.installRecovery(std::make_unique<FramedErrorRecovery>(module));
+  module.installRecovery(std::move(recovery));
 }
 
 void askForDataDisketteIfNeeded(Module& module) {
@@ -97,7 +92,10 @@ SequenceFile readSequenceFile(Module& module, SequenceForm form) {
 void writeTest(Module& module) {
   module.run(Step::WriteTest, [&] {
     const std::string name = module.dataFile("ZEROBYTE.LDG");
-    { host::RandomFile probe(module.drives(), name, host::RandomFile::kDefaultRecordLength, host::RandomFile::Mode::ReadWrite); }
+    {
+      host::RandomFile probe(module.drives(), name, host::RandomFile::kDefaultRecordLength,
+                             host::RandomFile::Mode::ReadWrite);
+    }
     host::deleteFile(module.drives(), name);
   });
 }
@@ -108,64 +106,48 @@ void selectDataDirectory(Module& module) {
 }
 
 void changeToDataSubdirectory(Module& module) {
-  module.directoryResult = 0;
   if (module.params().hasSubdirectory() && module.dosMajorVersion != 0) {
     module.dataPath = module.params().dataDrive + module.params().subdirectory + '\0';
     writeTest(module);
-    module.directoryResult = dos::changeDirectory(module.drives(), module.dataPath);
+    // The result is not looked at: a subdirectory that is not there leaves
+    // the data drive where it was, and the files are looked for there.
+    dos::changeDirectory(module.drives(), module.dataPath);
   }
 }
 
-void openCompanyFile(Module& module, std::size_t recordLength) {
-  for (;;) {
-    module.run(Step::OpenCompany,
-               [&] { module.channels.company.emplace(module.drives(), module.dataFile("COMPANY1.LDG"), recordLength); });
-    if (module.channels.company->length() != 0) break;
-    dataDisketteNotLoaded(module);
-  }
-  module.company = {};
-  module.run(Step::ReadCompany, [&] {
-    module.channels.company->read(1, std::span(module.company.bytes).first(recordLength));
+bool openCompanyChannel(Module& module, std::size_t recordLength) {
+  module.run(Step::OpenCompany, [&] {
+    module.channels.company.emplace(module.drives(), module.dataFile(kCompanyFileName), recordLength);
   });
-  if (module.company.text(conversionFlag) == " ") notConverted(module);
+  return module.channels.company->length() != 0;
+}
+
+void removeEmptyCompanyFile(Module& module) {
+  module.channels.company.reset();
+  module.run(Step::DeleteCompany, [&] { host::deleteFile(module.drives(), module.dataFile(kCompanyFileName)); });
+}
+
+void readCompanyRecord(Module& module, std::size_t recordLength) {
+  module.company = {};
+  module.run(Step::ReadCompany,
+             [&] { module.channels.company->read(1, std::span(module.company.bytes).first(recordLength)); });
   module.amountMask = module.company.text(wholeDollarFlag) == "Y" ? "$$##,###,###,###" : "$$###,###,###.##";
 }
 
-void openMasterFiles(Module& module) {
-  openMaster(module, module.channels.master1, "MASTER1.LDG", kMaster1RecordLength);
-  openMaster(module, module.channels.master2, "MASTER2.LDG", kMaster2RecordLength);
+void openCompanyFile(Module& module, std::size_t recordLength) {
+  while (!openCompanyChannel(module, recordLength)) dataDisketteNotLoaded(module);
+  readCompanyRecord(module, recordLength);
+  if (module.company.text(conversionFlag) == " ") notConverted(module);
 }
 
-// Keys typed before the module started are not answers; F1-F9 do nothing.
+void openMasterFiles(Module& module) {
+  openMaster(module, module.channels.master1, kMaster1FileName, records::kMaster1Length);
+  openMaster(module, module.channels.master2, kMaster2FileName, records::kMaster2Length);
+}
+
 void prepareKeyboard(Module& module) {
   module.console().discardTypeAhead();
   for (int n = 1; n <= 9; ++n) module.console().disarm(host::keys::function(n));
-}
-
-SequenceFile startUpForm4562(Module& module) {
-  beginStartUp(module);
-  module.printerLeftMargin = 10;
-  prepareKeyboard(module);
-  SequenceFile sequence = readSequenceFile(module, SequenceForm::Form4562);
-  selectDataDirectory(module);
-  openCompanyFile(module, records::kCompanyLength);
-  module.armCancel();
-  openMasterFiles(module);
-  return sequence;
-}
-
-SequenceFile startUpExport(Module& module) {
-  beginStartUp(module);
-  module.printerLeftMargin = 10;
-  prepareKeyboard(module);
-  module.armCancel();
-  SequenceFile sequence = readSequenceFile(module, SequenceForm::Export);
-  module.exportDrive = sequence.exportDrive;
-  selectDataDirectory(module);
-  openCompanyFile(module, 128);
-  module.channels.closeAll();
-  openMasterFiles(module);
-  return sequence;
 }
 
 }  // namespace tx

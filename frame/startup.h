@@ -1,17 +1,29 @@
 #pragma once
-// The start-up steps of the form and export modules, and the screens they
-// show: the data diskette prompt, the data-diskette-not-loaded (141),
-// not-converted (152) and no-fixed-assets screens.
+// The start-up steps the modules are built from, and the screens they show:
+// the data diskette prompt, the data-diskette-not-loaded (141),
+// not-converted (152) and no-fixed-assets screens. Each module composes its
+// own start-up from them.
 #include <cstddef>
+#include <memory>
+#include <string_view>
 
 #include "frame/module.h"
 #include "frame/sequence_file.h"
 
 namespace tx {
 
-// DOS version and current drive; the error recovery of the module;
-// type-ahead discarded and F1-F9 disarmed.
-void beginStartUp(Module& module);
+// The data files on the data drive.
+inline constexpr std::string_view kCompanyFileName = "COMPANY1.LDG";
+inline constexpr std::string_view kMaster1FileName = "MASTER1.LDG";
+inline constexpr std::string_view kMaster2FileName = "MASTER2.LDG";
+// A short record length for a module that needs only the start of record 1.
+inline constexpr std::size_t kShortCompanyLength = 128;
+
+// DOS version and current drive; then `recovery` answers every failure.
+void beginStartUp(Module& module, std::unique_ptr<Recovery> recovery);
+
+// Keys typed before the module started are discarded; F1-F9 do nothing.
+void prepareKeyboard(Module& module);
 
 // Reads "sequence.ldg" from the current directory of the current drive;
 // then asks for the data diskette where needed.
@@ -30,18 +42,22 @@ void changeToDataSubdirectory(Module& module);
 // The data-diskette prompt where needed, then changeToDataSubdirectory().
 void selectDataDirectory(Module& module);
 
-// Opens the company file with the given record length and reads record 1
-// into module.company, showing the 141 and 152 screens where they apply.
-// Chooses the amount mask. Leaves the company file open.
+// Opens the company file (step OpenCompany) into module.channels.company;
+// false when it is empty (or was missing, and so was created empty).
+bool openCompanyChannel(Module& module, std::size_t recordLength);
+// Closes the empty company file and removes it (step DeleteCompany).
+void removeEmptyCompanyFile(Module& module);
+// Reads the first `recordLength` bytes of record 1 of the open company
+// file into module.company and chooses the amount mask from it.
+void readCompanyRecord(Module& module, std::size_t recordLength);
+
+// The company file opened and read with the framed screens: the 141 screen
+// while it is empty, the 152 screen when it is not converted.
+// Leaves the company file open.
 void openCompanyFile(Module& module, std::size_t recordLength);
 
 // Opens both master files; an empty one shows the no-fixed-assets screen
 // and leaves for the menu.
 void openMasterFiles(Module& module);
-
-// The start-up of the form module, up to the asset pass.
-SequenceFile startUpForm4562(Module& module);
-// The start-up of the export module, up to and including the master files.
-SequenceFile startUpExport(Module& module);
 
 }  // namespace tx

@@ -1,6 +1,9 @@
 #include "frame/steps.h"
 
 #include <array>
+#include <string>
+
+#include "host/host_error.h"
 
 namespace tx {
 
@@ -32,6 +35,11 @@ std::optional<Step> stepNamed(std::string_view name) {
   for (const auto& info : kSteps)
     if (info.name == name) return info.step;
   return std::nullopt;
+}
+
+Step failpointStep(std::string_view name) {
+  if (auto step = stepNamed(name)) return *step;
+  throw host::HostSetupError("TX_FAIL: no step is named '" + std::string(name) + "'");
 }
 
 }  // namespace tx

@@ -12,7 +12,7 @@ enum class Step : std::uint8_t {
   OpenSequence,   // open and read the sequence file
   ReadSequence,   // take its items
   WriteTest,      // create and delete ZEROBYTE.LDG on the data drive
-  CheckDataFile,  // the existence checks of the activity report
+  CheckDataFile,  // an existence check of a data file
   OpenCompany,
   ReadCompany,
   DeleteCompany,  // remove the empty company file
@@ -22,7 +22,7 @@ enum class Step : std::uint8_t {
   WriteExport,
   OpenPrinter,
   Print,
-  OpenMenu,       // the presence test of the menu program
+  OpenMenu,  // the presence test of the menu program
   StartMenu,
 };
 inline constexpr std::size_t kStepCount = static_cast<std::size_t>(Step::StartMenu) + 1;
@@ -36,5 +36,7 @@ struct StepInfo {
 const StepInfo& stepInfo(Step step);
 std::span<const StepInfo> allSteps();
 std::optional<Step> stepNamed(std::string_view name);
+// The step a failpoint names; throws HostSetupError when it names none.
+Step failpointStep(std::string_view name);
 
 }  // namespace tx

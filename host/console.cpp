@@ -14,7 +14,7 @@ Console::Console(std::unique_ptr<ConsoleBackend> backend) : backend_(std::move(b
 void Console::setColours(int foreground, int background) {
   const int fg = ((foreground % 32) + 32) % 32;
   const int bg = ((background % 8) + 8) % 8;
-  attribute_ = static_cast<std::uint8_t>((bg << 4) | (fg & 15) | ((fg & 16) ? 0x80 : 0));
+  attribute_ = cellAttribute(fg, bg);
 }
 
 void Console::locate(int row, int column) {
@@ -76,7 +76,8 @@ void Console::putCells(int row, int column, std::string_view text, std::uint8_t 
   int offset = (row - 1) * kScreenColumns + (column - 1);
   for (char c : text) {
     if (offset >= 0 && offset < kScreenRows * kScreenColumns)
-      screen_.put(offset / kScreenColumns + 1, offset % kScreenColumns + 1, Cell{static_cast<std::uint8_t>(c), attribute});
+      screen_.put(offset / kScreenColumns + 1, offset % kScreenColumns + 1,
+                  Cell{static_cast<std::uint8_t>(c), attribute});
     ++offset;
   }
 }

@@ -13,6 +13,13 @@
 
 namespace tx::host {
 
+// The attribute byte of a text cell for a colour number and a background:
+// background x 16, the colour's low four bits as foreground and its bit 4
+// (a colour of 16-31 blinks) as bit 7; only the low byte is kept.
+constexpr std::uint8_t cellAttribute(int colour, int background) {
+  return static_cast<std::uint8_t>((background * 16 + (colour & 15) + ((colour & 16) != 0 ? 128 : 0)) & 0xFF);
+}
+
 struct KeyboardToggles {
   bool numLock = false;
   bool capsLock = false;

@@ -5,9 +5,11 @@ namespace tx::host {
 // The system's error codes that the host layer produces.
 namespace code {
 inline constexpr int OutOfMemory = 7;
+inline constexpr int OutOfStringSpace = 14;
 inline constexpr int DeviceTimeout = 24;
 inline constexpr int DeviceFault = 25;
 inline constexpr int OutOfPaper = 27;
+inline constexpr int InternalError = 51;
 inline constexpr int BadFileName = 52;  // also: the named drive does not exist
 inline constexpr int FileNotFound = 53;
 inline constexpr int DeviceIoError = 57;

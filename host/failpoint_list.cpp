@@ -12,7 +12,8 @@ int number(std::string_view text, std::string_view entry, int minimum) {
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || value < minimum)
-    throw HostSetupError("TX_FAIL: bad entry '" + std::string(entry) + "' (expected step=code, step=code*count or step=code@run)");
+    throw HostSetupError("TX_FAIL: bad entry '" + std::string(entry) +
+                         "' (expected step=code, step=code*count or step=code@run)");
   return value;
 }
 

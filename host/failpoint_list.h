@@ -12,8 +12,8 @@ namespace tx::host {
 struct FailpointEntry {
   std::string step;
   int code = 0;
-  int count = 1;      // how many runs fail
-  int firstRun = 1;   // the first run that fails
+  int count = 1;     // how many runs fail
+  int firstRun = 1;  // the first run that fails
 };
 
 // Throws HostSetupError on a malformed entry.

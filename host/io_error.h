@@ -9,8 +9,7 @@ namespace tx::host {
 class IoError : public std::runtime_error {
  public:
   explicit IoError(int code, const std::string& detail = {})
-      : std::runtime_error("error " + std::to_string(code) + (detail.empty() ? "" : ": " + detail)),
-        code_(code) {}
+      : std::runtime_error("error " + std::to_string(code) + (detail.empty() ? "" : ": " + detail)), code_(code) {}
   int code() const { return code_; }
 
  private:

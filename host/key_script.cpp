@@ -19,10 +19,10 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"ENTER", keys::Enter}, {"ESC", keys::Esc},     {"TAB", keys::Tab},     {"S-TAB", keys::ShiftTab},
-    {"BS", keys::Backspace}, {"SPACE", keys::Space}, {"LEFT", keys::Left},  {"RIGHT", keys::Right},
-    {"UP", keys::Up},       {"DOWN", keys::Down},   {"HOME", keys::Home},   {"END", keys::End},
-    {"INS", keys::Ins},     {"DEL", keys::Del},     {"PGUP", keys::PgUp},   {"PGDN", keys::PgDn},
+    {"ENTER", keys::Enter},  {"ESC", keys::Esc},     {"TAB", keys::Tab},   {"S-TAB", keys::ShiftTab},
+    {"BS", keys::Backspace}, {"SPACE", keys::Space}, {"LEFT", keys::Left}, {"RIGHT", keys::Right},
+    {"UP", keys::Up},        {"DOWN", keys::Down},   {"HOME", keys::Home}, {"END", keys::End},
+    {"INS", keys::Ins},      {"DEL", keys::Del},     {"PGUP", keys::PgUp}, {"PGDN", keys::PgDn},
 };
 
 std::optional<Key> namedKey(std::string_view name) {
@@ -67,7 +67,8 @@ std::optional<ScriptKey> parseToken(std::string_view token) {
     token.remove_prefix(colon + 1);
   }
   std::optional<Key> key;
-  if (token.size() > 2 && token.front() == '<' && token.back() == '>') key = namedKey(token.substr(1, token.size() - 2));
+  if (token.size() > 2 && token.front() == '<' && token.back() == '>')
+    key = namedKey(token.substr(1, token.size() - 2));
   else key = typedKey(token);
   if (!key) return std::nullopt;
   result.key = *key;

@@ -26,7 +26,8 @@ namespace {
 std::string PrinterSink::defaultFileName(std::string_view deviceName) {
   std::string name;
   for (char c : deviceName)
-    if (std::isalnum(static_cast<unsigned char>(c))) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return (name.empty() ? std::string("PRN") : name) + ".PRN";
 }
 
@@ -75,8 +76,7 @@ void PrinterSink::close() noexcept {
   out_.close();
   if (child_ > 0) {
     int status = 0;
-    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {}
     child_ = -1;
   }
 }

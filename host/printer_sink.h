@@ -2,10 +2,11 @@
 // Where printer output goes: a file that is appended to (like paper in a
 // printer) or a command whose standard input receives the bytes. The
 // command is split on blanks and started directly, never through a shell.
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "host/files.h"
 

@@ -38,7 +38,7 @@ int replaceProcess(std::vector<std::string> words, bool searchPath) {
     case ENOENT:
     case ENOTDIR: return code::FileNotFound;
     case ENOMEM:
-    case E2BIG: return 0;
+    case E2BIG: return kNoMemoryToStart;
     default: return code::PathFileAccessError;
   }
 }

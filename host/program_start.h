@@ -13,11 +13,13 @@ std::vector<char*> argumentVector(std::vector<std::string>& words);
 
 // Returned by replaceProcess for a file this host cannot run (a DOS program).
 inline constexpr int kNotAHostProgram = -1;
+// Returned by replaceProcess when there is not enough memory to start it.
+inline constexpr int kNoMemoryToStart = 0;
 
 // Replaces this process with the program: words[0] is looked up on PATH
 // when `searchPath`, else it is the file to run. Returns only on failure,
-// with the system's error code: 53 not found, 0 not enough memory to start
-// it, 75 any other reason, or kNotAHostProgram.
+// with the system's error code: 53 not found, kNoMemoryToStart, 75 any
+// other reason, or kNotAHostProgram.
 int replaceProcess(std::vector<std::string> words, bool searchPath);
 
 // True when the host can run the file as a program.

@@ -17,8 +17,8 @@ struct Cell {
 };
 
 struct CursorState {
-  int row = 1;      // 1-based
-  int column = 1;   // 1-based
+  int row = 1;     // 1-based
+  int column = 1;  // 1-based
   bool visible = true;
   int startLine = 6;  // cursor shape: start and stop scan lines
   int stopLine = 7;

@@ -43,12 +43,9 @@ CellStyle cellStyle(std::uint8_t attribute, ColourDepth depth) {
 
 int foregroundColours(ColourDepth depth) {
   switch (depth) {
-    case ColourDepth::None:
-      return 0;
-    case ColourDepth::Eight:
-      return 8;
-    case ColourDepth::Sixteen:
-      return 16;
+    case ColourDepth::None: return 0;
+    case ColourDepth::Eight: return 8;
+    case ColourDepth::Sixteen: return 16;
   }
   return 0;
 }

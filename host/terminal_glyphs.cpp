@@ -9,6 +9,7 @@ namespace tx::host {
 namespace {
 
 // Code page 437 code and its VT100 alternate-set letter.
+// clang-format off
 constexpr std::pair<std::uint8_t, char> kLineDrawing[] = {
     // Box drawing: single, double and mixed lines alike.
     {179, 'x'}, {186, 'x'},                                                    // vertical
@@ -27,6 +28,7 @@ constexpr std::pair<std::uint8_t, char> kLineDrawing[] = {
     {4, '`'}, {248, 'f'}, {241, 'g'}, {243, 'y'}, {242, 'z'}, {227, '{'}, {156, '}'},
     {7, '~'}, {249, '~'}, {250, '~'}, {24, '-'}, {25, '.'}, {26, '+'}, {27, ','},
 };
+// clang-format on
 
 }  // namespace
 

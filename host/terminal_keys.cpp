@@ -59,6 +59,7 @@ const std::vector<KeySequence> kCommonSequences = {
     {"\x1b[[E", keys::function(5)},
 };
 
+// clang-format off
 constexpr KeyCapability kCapabilities[] = {
     {"kf1", keys::function(1)},
     {"kf2", keys::function(2)},
@@ -83,6 +84,7 @@ constexpr KeyCapability kCapabilities[] = {
     {"kcuf1", keys::Right},
     {"kent", keys::Enter},
 };
+// clang-format on
 
 bool isContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
@@ -99,15 +101,11 @@ std::size_t utf8Length(std::uint8_t lead) {
 std::optional<Key> asciiKey(std::uint8_t byte) {
   switch (byte) {
     case '\r':
-    case '\n':
-      return keys::Enter;
+    case '\n': return keys::Enter;
     case '\b':
-    case 0x7F:
-      return keys::Backspace;
-    case 0:
-      return std::nullopt;
-    default:
-      return Key::character(byte);  // Tab and Ctrl+letter are their own codes, as on the PC
+    case 0x7F: return keys::Backspace;
+    case 0: return std::nullopt;
+    default: return Key::character(byte);  // Tab and Ctrl+letter are their own codes, as on the PC
   }
 }
 
@@ -205,8 +203,8 @@ KeyDecoder::Step KeyDecoder::decodeUtf8() const {
   char32_t character = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) character = (character << 6) | (pending_[i] & 0x3F);
   constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = character >= kSmallest[length] && (character < 0xD800 || character > 0xDFFF) &&
-                     character <= 0x10FFFF;
+  const bool valid =
+      character >= kSmallest[length] && (character < 0xD800 || character > 0xDFFF) && character <= 0x10FFFF;
   if (valid) {
     if (auto code = unicodeToCp437(character)) return {Outcome::Complete, length, Key::character(*code)};
   }

@@ -12,8 +12,7 @@ namespace {
 constexpr std::uint32_t kAllRows = (1u << kScreenRows) - 1;
 
 attr_t textAttributes(const CellStyle& style) {
-  return (style.bold ? A_BOLD : A_NORMAL) | (style.blink ? A_BLINK : A_NORMAL) |
-         (style.reverse ? A_REVERSE : A_NORMAL);
+  return (style.bold ? A_BOLD : A_NORMAL) | (style.blink ? A_BLINK : A_NORMAL) | (style.reverse ? A_REVERSE : A_NORMAL);
 }
 
 }  // namespace
@@ -46,9 +45,8 @@ void TerminalPainter::drawRow(const Screen& screen, int row) {
     const Cell cell = screen.at(row, column);
     const CellStyle& style = styles_[cell.attribute];
     attr_t attributes = textAttributes(style);
-    const short pair = depth == ColourDepth::None
-                           ? 0
-                           : static_cast<short>(colourPair(style.foreground, style.background, depth));
+    const short pair =
+        depth == ColourDepth::None ? 0 : static_cast<short>(colourPair(style.foreground, style.background, depth));
     wchar_t text[CCHARW_MAX] = {};
     if (session_.utf8()) {
       text[0] = static_cast<wchar_t>(cp437ToUnicode(cell.ch));

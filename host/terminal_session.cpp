@@ -127,7 +127,8 @@ void TerminalSession::setUpColours() {
   for (int background = 0; background < 8; ++background) {
     for (int foreground = 0; foreground < foregroundColours(colourDepth_); ++foreground) {
       const int pair = colourPair(foreground, background, colourDepth_);
-      if (pair != 0) init_pair(static_cast<short>(pair), static_cast<short>(foreground), static_cast<short>(background));
+      if (pair != 0)
+        init_pair(static_cast<short>(pair), static_cast<short>(foreground), static_cast<short>(background));
     }
   }
 }

@@ -249,7 +249,8 @@ DataSet DataSet::parse(std::string_view description) {
       } else if (parts[0] == "records" && parts.size() == 2) {
         set.recordCount = wholeNumber(parts[1]);
       } else if (parts[0] == "truncate" && parts.size() == 3 && (parts[1] == "master1" || parts[1] == "master2")) {
-        (parts[1] == "master1" ? set.master1Bytes : set.master2Bytes) = static_cast<std::uint64_t>(wholeNumber(parts[2]));
+        (parts[1] == "master1" ? set.master1Bytes : set.master2Bytes) =
+            static_cast<std::uint64_t>(wholeNumber(parts[2]));
       } else {
         throw std::invalid_argument("unknown line");
       }

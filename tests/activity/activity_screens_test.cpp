@@ -3,62 +3,34 @@
 // attribute, at the moment it waits for its key.
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "activity/activity_module.h"
 #include "activity/activity_recovery.h"
 #include "activity/activity_return.h"
 #include "activity/activity_startup.h"
 #include "host/host.h"
-#include "host/script_backend.h"
+#include "tests/support/console_support.h"
+#include "tests/support/parameter_block_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tools/data_set.h"
 
 namespace tx::activity {
 namespace {
 
-struct Recording {
-  std::vector<host::Screen> screens;  // as each input key was taken
-  std::vector<std::pair<int, double>> tones;
-};
-
-// Keys for input reads and for work checks come from two queues; every
-// input read records the screen first.
-class RecordingBackend : public host::ConsoleBackend {
- public:
-  RecordingBackend(std::deque<host::Key> keys, std::deque<host::Key> workKeys, Recording& recording)
-      : keys_(std::move(keys)), workKeys_(std::move(workKeys)), recording_(recording) {}
-
-  host::Key readInputKey(host::Screen& screen) override {
-    recording_.screens.push_back(screen);
-    if (keys_.empty()) throw host::ScriptExhausted();
-    const host::Key key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-  std::optional<host::Key> pollWorkKey(host::Screen&) override {
-    if (workKeys_.empty()) return std::nullopt;
-    const host::Key key = workKeys_.front();
-    workKeys_.pop_front();
-    return key;
-  }
-  void discardTypeAhead() override {}
-  void tone(int frequency, double ticks) override { recording_.tones.emplace_back(frequency, ticks); }
-  void finish(host::Screen&) override {}
-
- private:
-  std::deque<host::Key> keys_;
-  std::deque<host::Key> workKeys_;
-  Recording& recording_;
-};
+using test::Recording;
+using test::RecordingBackend;
 
 // Normal 7, background 1, highlight 14, error 12, cursor lines 3 and 5, data drive B:.
 std::string ParameterBlockText() {
-  std::string block(ParameterBlock::kLength, ' ');
-  const std::pair<std::size_t, std::string_view> fields[] = {
-      {2, "B:"}, {14, "07"}, {16, "01"}, {18, "14"}, {20, "12"}, {26, "03"}, {28, "05"}, {30, "Y"}};
-  for (auto [position, text] : fields) block.replace(position - 1, text.size(), text);
-  return block;
+  return test::ParameterBlockBuilder::blank()
+      .set("dataDrive", "B:")
+      .set("normal", "07")
+      .set("background", "01")
+      .set("highlight", "14")
+      .set("error", "12")
+      .set("cursorStart", "03")
+      .set("cursorStop", "05")
+      .set("fixedDisk", "Y")
+      .text();
 }
 
 constexpr std::uint8_t kNormal = 0x17, kHighlight = 0x1E, kBrightWhite = 15;
@@ -80,7 +52,7 @@ class ActivityRun {
     settings.failpoints = std::move(failpoints);
     host = std::make_unique<host::Host>(
         settings, std::make_unique<RecordingBackend>(std::move(keys), std::move(workKeys), recording));
-    module = std::make_unique<Module>(*host, ModuleKind::Activity, ParameterBlock::parse(ParameterBlockText()));
+    module = std::make_unique<Module>(*host, ParameterBlock::parse(ParameterBlockText()));
     activity = std::make_unique<ActivityModule>(*module);
   }
 
@@ -93,22 +65,9 @@ class ActivityRun {
   std::unique_ptr<ActivityModule> activity;
 };
 
-std::string CellText(const host::Screen& screen, int row, int column, std::size_t length) {
-  std::string text;
-  for (int c = column; c < column + static_cast<int>(length); ++c) text += static_cast<char>(screen.at(row, c).ch);
-  return text;
-}
-
-// The text stands at (row, column), every cell of it in `attribute`.
-void ExpectText(const host::Screen& screen, int row, int column, std::string_view text, std::uint8_t attribute) {
-  EXPECT_EQ(CellText(screen, row, column, text.size()), text) << "row " << row;
-  for (int c = column; c < column + static_cast<int>(text.size()); ++c)
-    EXPECT_EQ(screen.at(row, c).attribute, attribute) << "row " << row << " column " << c;
-}
-
-bool RowIsBlank(const host::Screen& screen, int row) {
-  return CellText(screen, row, 1, host::kScreenColumns) == std::string(host::kScreenColumns, ' ');
-}
+using test::cellText;
+using test::expectCells;
+using test::rowIsBlank;
 
 TEST(ActivityStartUp, TheDataDiskPromptIsInBrightWhiteUntilTheCompanyRecordHasBeenRead) {
   ActivityRun run({host::keys::Enter}, "check-data=53");
@@ -116,8 +75,8 @@ TEST(ActivityStartUp, TheDataDiskPromptIsInBrightWhiteUntilTheCompanyRecordHasBe
 
   ASSERT_EQ(run.recording.screens.size(), 1u);
   const host::Screen& prompt = run.recording.screens[0];
-  ExpectText(prompt, 12, 14, "120 - PLEASE LOAD THE TALLIX VERSION 4.01 DATA DISK", kBrightWhite);
-  ExpectText(prompt, 14, 21, "Press ENTER to Continue - ESC to Exit", kBrightWhite);  // 20.5 goes up
+  expectCells(prompt, 12, 14, "120 - PLEASE LOAD THE TALLIX VERSION 4.01 DATA DISK", kBrightWhite);
+  expectCells(prompt, 14, 21, "Press ENTER to Continue - ESC to Exit", kBrightWhite);  // 20.5 goes up
   EXPECT_EQ(run.recording.tones, (std::vector{kAttention}));
 
   // ENTER: the checks pass, the company record is read, the framed screen is set up.
@@ -138,13 +97,13 @@ TEST(ActivityStartUp, KeepsTheCompanySummaryAndEndsOnTheFramedScreen) {
   EXPECT_EQ(company.yearEndMonth, 6);
 
   const host::Screen& screen = run.screen();
-  ExpectText(screen, 1, 1, "\xC9" + std::string(76, '\xCD') + "\xBB", kNormal);
-  ExpectText(screen, 5, 1, "\xBA" + std::string(76, ' ') + "\xBA", kNormal);
-  ExpectText(screen, 9, 1, "\xCC" + std::string(76, '\xCD') + "\xB9", kNormal);
-  ExpectText(screen, 22, 1, "\xBA" + std::string(76, ' ') + "\xBA", kNormal);
-  ExpectText(screen, 23, 1, "\xC8" + std::string(76, '\xCD') + "\xBC", kNormal);
+  expectCells(screen, 1, 1, "\xC9" + std::string(76, '\xCD') + "\xBB", kNormal);
+  expectCells(screen, 5, 1, "\xBA" + std::string(76, ' ') + "\xBA", kNormal);
+  expectCells(screen, 9, 1, "\xCC" + std::string(76, '\xCD') + "\xB9", kNormal);
+  expectCells(screen, 22, 1, "\xBA" + std::string(76, ' ') + "\xBA", kNormal);
+  expectCells(screen, 23, 1, "\xC8" + std::string(76, '\xCD') + "\xBC", kNormal);
   EXPECT_EQ(screen.at(1, 79).ch, ' ');
-  EXPECT_TRUE(RowIsBlank(screen, 24));
+  EXPECT_TRUE(rowIsBlank(screen, 24));
   EXPECT_EQ(screen.cursor().startLine, 3);
   EXPECT_EQ(screen.cursor().stopLine, 5);
   EXPECT_EQ(run.activity->board.messageCount, 8);
@@ -178,10 +137,10 @@ TEST(ActivityRecoveryScreen, BeforeTheCompanyRecordTheErrorLinesAreInBrightWhite
 
   ASSERT_EQ(run.recording.screens.size(), 1u);
   const host::Screen& shown = run.recording.screens[0];
-  ExpectText(shown, 19, 22, "U N R E C O G N I Z E D   E R R O R", kBrightWhite);
-  ExpectText(shown, 21, 16, "Look Up This Error Code In The Reference Manual", kBrightWhite);
-  ExpectText(shown, 22, 25, "Error Code= 53   LINE= 1300 ", kBrightWhite);
-  ExpectText(shown, 24, 9, "       Press Any Key to Return to the Reporting Menu         ", kBrightWhite);
+  expectCells(shown, 19, 22, "U N R E C O G N I Z E D   E R R O R", kBrightWhite);
+  expectCells(shown, 21, 16, "Look Up This Error Code In The Reference Manual", kBrightWhite);
+  expectCells(shown, 22, 25, "Error Code= 53   LINE= 1300 ", kBrightWhite);
+  expectCells(shown, 24, 9, "       Press Any Key to Return to the Reporting Menu         ", kBrightWhite);
   EXPECT_EQ(run.recording.tones, (std::vector{kAttention}));
 }
 
@@ -193,19 +152,19 @@ TEST(ActivityRecoveryScreen, OnTheFramedScreenTheMessageIsInTheHighlightAttribut
 
   ASSERT_EQ(run.recording.screens.size(), 1u);
   const host::Screen& shown = run.recording.screens[0];
-  ExpectText(shown, 3, 36, std::string(9, ' '), kHighlight);  // the title area, in the highlight colour
-  for (int row : {11, 12, 13, 14, 15, 16, 17, 18, 20}) ExpectText(shown, row, 3, std::string(75, ' '), kNormal);
-  ExpectText(shown, 19, 28, "906 - D I S K   F U L L", kHighlight);
-  ExpectText(shown, 21, 13, "Remove All Non-TALLIX Files From The Program Diskette", kHighlight);
-  ExpectText(shown, 24, 9, "       Press Any Key to Return to the Reporting Menu         ", kHighlight);
+  expectCells(shown, 3, 36, std::string(9, ' '), kHighlight);  // the title area, in the highlight colour
+  for (int row : {11, 12, 13, 14, 15, 16, 17, 18, 20}) expectCells(shown, row, 3, std::string(75, ' '), kNormal);
+  expectCells(shown, 19, 28, "906 - D I S K   F U L L", kHighlight);
+  expectCells(shown, 21, 13, "Remove All Non-TALLIX Files From The Program Diskette", kHighlight);
+  expectCells(shown, 24, 9, "       Press Any Key to Return to the Reporting Menu         ", kHighlight);
   EXPECT_FALSE(shown.cursor().visible);
   EXPECT_EQ(run.recording.tones, (std::vector{kAttention}));
 
   const host::Screen& after = run.screen();
-  ExpectText(after, 19, 3, std::string(75, ' '), kNormal);
-  ExpectText(after, 21, 3, std::string(75, ' '), kNormal);
-  ExpectText(after, 24, 3, std::string(75, ' '), kNormal);
-  ExpectText(after, 21, 1, "\xBA", kNormal);  // the frame stays
+  expectCells(after, 19, 3, std::string(75, ' '), kNormal);
+  expectCells(after, 21, 3, std::string(75, ' '), kNormal);
+  expectCells(after, 24, 3, std::string(75, ' '), kNormal);
+  expectCells(after, 21, 1, "\xBA", kNormal);  // the frame stays
   EXPECT_EQ(run.activity->board.messageCount, 11);
   EXPECT_EQ(run.activity->board.messageAttribute, kNormal);
   // Cursor output from here on is in the error colour on the background.
@@ -219,11 +178,11 @@ TEST(ActivityReturn, TheProgramDisketteIsAskedForOnAClearedScreenInTheNormalAttr
 
   ASSERT_EQ(run.recording.screens.size(), 1u);
   const host::Screen& shown = run.recording.screens[0];
-  ExpectText(shown, 12, 17, "121 - PLEASE LOAD TALLIX PROGRAM DISKETTE #3", kNormal);
-  ExpectText(shown, 14, 27, "Press Any Key to Continue", kNormal);  // 26.5 goes up
+  expectCells(shown, 12, 17, "121 - PLEASE LOAD TALLIX PROGRAM DISKETTE #3", kNormal);
+  expectCells(shown, 14, 27, "Press Any Key to Continue", kNormal);  // 26.5 goes up
   for (int row = 1; row <= 25; ++row) {
     if (row != 12 && row != 14) {
-      EXPECT_TRUE(RowIsBlank(shown, row)) << row;
+      EXPECT_TRUE(rowIsBlank(shown, row)) << row;
     }
   }
   EXPECT_EQ(run.recording.tones, (std::vector{kAttention}));

@@ -2,27 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "host/script_backend.h"
+#include "tests/support/console_support.h"
 
 namespace tx::activity {
 namespace {
 
-host::Console ScriptedConsole() {
-  return host::Console(std::make_unique<host::ScriptBackend>(host::parseKeyScript(""), std::nullopt));
-}
-
-std::string CellText(const host::Screen& screen, int row, int column, int length) {
-  std::string text;
-  for (int c = column; c < column + length; ++c) text += static_cast<char>(screen.at(row, c).ch);
-  return text;
-}
-
-// Every cell of the range has `attribute`.
-bool AllAttribute(const host::Screen& screen, int row, int column, int length, std::uint8_t attribute) {
-  for (int c = column; c < column + length; ++c)
-    if (screen.at(row, c).attribute != attribute) return false;
-  return true;
-}
+using test::cellsHaveAttribute;
+using test::cellText;
+using test::scriptedConsole;
 
 struct AttributeCase {
   int normal, highlight, background;
@@ -40,7 +27,7 @@ TEST(MessageBoard, AttributesFollowTheColourNumbersOfTheParameterBlock) {
       // a blinking normal colour, black background
       {23, 14, 0, 7 + 128, 14, 14 + 128},
   };
-  auto console = ScriptedConsole();
+  auto console = scriptedConsole();
   for (const AttributeCase& c : cases) {
     MessageBoard board(console);
     board.SetAttributes(c.normal, c.highlight, c.background);
@@ -51,7 +38,7 @@ TEST(MessageBoard, AttributesFollowTheColourNumbersOfTheParameterBlock) {
 }
 
 TEST(MessageBoard, UntilTheAttributesAreSetUpPromptsUseBrightWhiteAndNormalTextLightGrey) {
-  auto console = ScriptedConsole();
+  auto console = scriptedConsole();
   MessageBoard board(console);
   EXPECT_EQ(board.highlightAttribute, 0);
   EXPECT_EQ(board.VisibleHighlight(), 15);
@@ -62,28 +49,28 @@ TEST(MessageBoard, UntilTheAttributesAreSetUpPromptsUseBrightWhiteAndNormalTextL
 }
 
 TEST(MessageBoard, PutScreenTextGoesOnOnTheNextRowAndLeavesTheCursor) {
-  auto console = ScriptedConsole();
+  auto console = scriptedConsole();
   console.locate(5, 5);
   PutScreenText(console, "abcd", 1, 79, 0x4E);
   const host::Screen& screen = console.screen();
-  EXPECT_EQ(CellText(screen, 1, 79, 2), "ab");
-  EXPECT_EQ(CellText(screen, 2, 1, 2), "cd");
-  EXPECT_TRUE(AllAttribute(screen, 1, 79, 2, 0x4E));
-  EXPECT_TRUE(AllAttribute(screen, 2, 1, 2, 0x4E));
+  EXPECT_EQ(cellText(screen, 1, 79, 2), "ab");
+  EXPECT_EQ(cellText(screen, 2, 1, 2), "cd");
+  EXPECT_TRUE(cellsHaveAttribute(screen, 1, 79, 2, 0x4E));
+  EXPECT_TRUE(cellsHaveAttribute(screen, 2, 1, 2, 0x4E));
   EXPECT_EQ(screen.at(2, 3).ch, ' ');
   EXPECT_EQ(screen.cursor().row, 5);
   EXPECT_EQ(screen.cursor().column, 5);
 }
 
 TEST(MessageBoard, PutScreenTextOfAnEmptyTextWritesNothing) {
-  auto console = ScriptedConsole();
+  auto console = scriptedConsole();
   const std::uint64_t before = console.screen().generation();
   PutScreenText(console, "", 3, 3, 0x1F);
   EXPECT_EQ(console.screen().generation(), before);
 }
 
 TEST(MessageBoard, ShowMessagesWritesTheCountedEntriesThenGoesBackToTheNormalAttribute) {
-  auto console = ScriptedConsole();
+  auto console = scriptedConsole();
   MessageBoard board(console);
   board.SetAttributes(7, 14, 1);
   board.messageTable.set(1, "FIRST", 4, 10);
@@ -93,16 +80,16 @@ TEST(MessageBoard, ShowMessagesWritesTheCountedEntriesThenGoesBackToTheNormalAtt
   board.messageAttribute = board.highlightAttribute;
   board.ShowMessages();
   const host::Screen& screen = console.screen();
-  EXPECT_EQ(CellText(screen, 4, 10, 5), "FIRST");
-  EXPECT_EQ(CellText(screen, 6, 12, 6), "SECOND");
-  EXPECT_EQ(CellText(screen, 8, 14, 5), "     ");
-  EXPECT_TRUE(AllAttribute(screen, 4, 10, 5, 0x1E));
+  EXPECT_EQ(cellText(screen, 4, 10, 5), "FIRST");
+  EXPECT_EQ(cellText(screen, 6, 12, 6), "SECOND");
+  EXPECT_EQ(cellText(screen, 8, 14, 5), "     ");
+  EXPECT_TRUE(cellsHaveAttribute(screen, 4, 10, 5, 0x1E));
   EXPECT_EQ(board.messageAttribute, board.normalAttribute);
 
   // Shown again without a new attribute: in the normal one.
   board.ShowMessages();
-  EXPECT_TRUE(AllAttribute(screen, 4, 10, 5, 0x17));
-  EXPECT_TRUE(AllAttribute(screen, 6, 12, 6, 0x17));
+  EXPECT_TRUE(cellsHaveAttribute(screen, 4, 10, 5, 0x17));
+  EXPECT_TRUE(cellsHaveAttribute(screen, 6, 12, 6, 0x17));
 }
 
 TEST(MessageBoard, CentringExamples) {
@@ -118,7 +105,7 @@ TEST(MessageBoard, CentringTakesAnExactHalfAwayFromZero) {
 }
 
 TEST(MessageBoard, CentreMessagesSetsTheColumnsOfTheCountedEntriesOnly) {
-  auto console = ScriptedConsole();
+  auto console = scriptedConsole();
   MessageBoard board(console);
   board.messageTable.set(1, std::string(22, 'x'), 12, 1);
   board.messageTable.set(2, std::string(13, 'y'), 14, 1);
@@ -132,7 +119,7 @@ TEST(MessageBoard, CentreMessagesSetsTheColumnsOfTheCountedEntriesOnly) {
 }
 
 TEST(MessageBoard, ClearWorkAreaBlanksRows11To21InsideTheFrameAndLeavesTheCountAt11) {
-  auto console = ScriptedConsole();
+  auto console = scriptedConsole();
   for (int row = 1; row <= 25; ++row) console.printAt(row, 1, std::string(80, '#'));
   MessageBoard board(console);
   board.SetAttributes(7, 14, 1);
@@ -141,12 +128,12 @@ TEST(MessageBoard, ClearWorkAreaBlanksRows11To21InsideTheFrameAndLeavesTheCountA
   board.ClearWorkArea();
   const host::Screen& screen = console.screen();
   for (int row = 11; row <= 21; ++row) {
-    EXPECT_EQ(CellText(screen, row, 1, 2), "##") << row;
-    EXPECT_EQ(CellText(screen, row, 3, 75), std::string(75, ' ')) << row;
-    EXPECT_EQ(CellText(screen, row, 78, 3), "###") << row;
+    EXPECT_EQ(cellText(screen, row, 1, 2), "##") << row;
+    EXPECT_EQ(cellText(screen, row, 3, 75), std::string(75, ' ')) << row;
+    EXPECT_EQ(cellText(screen, row, 78, 3), "###") << row;
   }
-  EXPECT_EQ(CellText(screen, 10, 3, 3), "###");
-  EXPECT_EQ(CellText(screen, 22, 3, 3), "###");
+  EXPECT_EQ(cellText(screen, 10, 3, 3), "###");
+  EXPECT_EQ(cellText(screen, 22, 3, 3), "###");
   EXPECT_EQ(board.messageCount, 11);
   EXPECT_EQ(board.messageTable.entry(11).row, 21);
   EXPECT_EQ(board.messageTable.entry(12).text, "KEPT");
@@ -155,27 +142,27 @@ TEST(MessageBoard, ClearWorkAreaBlanksRows11To21InsideTheFrameAndLeavesTheCountA
   console.printAt(21, 3, "again");
   board.messageTable.set(1, "TOP", 11, 3);
   board.ShowMessages();
-  EXPECT_EQ(CellText(screen, 21, 3, 5), "     ");
-  EXPECT_EQ(CellText(screen, 11, 3, 4), "TOP ");
+  EXPECT_EQ(cellText(screen, 21, 3, 5), "     ");
+  EXPECT_EQ(cellText(screen, 11, 3, 4), "TOP ");
 }
 
 TEST(MessageBoard, ClearUpperAreaBlanksRows2To8AndShowsTheGivenCount) {
-  auto console = ScriptedConsole();
+  auto console = scriptedConsole();
   for (int row = 1; row <= 25; ++row) console.printAt(row, 1, std::string(80, '#'));
   MessageBoard board(console);
   board.messageTable.set(8, "EIGHT", 8, 30);
   board.ClearUpperArea(8);
   const host::Screen& screen = console.screen();
-  for (int row = 2; row <= 8; ++row) EXPECT_EQ(CellText(screen, row, 3, 27), std::string(27, ' ')) << row;
-  EXPECT_EQ(CellText(screen, 8, 30, 5), "EIGHT");
-  EXPECT_EQ(CellText(screen, 1, 3, 3), "###");
-  EXPECT_EQ(CellText(screen, 9, 3, 3), "###");
+  for (int row = 2; row <= 8; ++row) EXPECT_EQ(cellText(screen, row, 3, 27), std::string(27, ' ')) << row;
+  EXPECT_EQ(cellText(screen, 8, 30, 5), "EIGHT");
+  EXPECT_EQ(cellText(screen, 1, 3, 3), "###");
+  EXPECT_EQ(cellText(screen, 9, 3, 3), "###");
   EXPECT_EQ(board.messageCount, 8);
 
   board.messageTable.set(8, "eight", 8, 30);
   board.ClearUpperArea(7);
   EXPECT_EQ(board.messageCount, 7);
-  EXPECT_EQ(CellText(screen, 8, 30, 5), "     ");
+  EXPECT_EQ(cellText(screen, 8, 30, 5), "     ");
 }
 
 }  // namespace

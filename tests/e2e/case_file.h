@@ -15,7 +15,7 @@ struct Section {
   std::string kind;               // "params", "data", "expect", ...
   std::vector<std::string> args;  // the words after the kind
   std::vector<std::string> lines;
-  int firstLine = 0;              // line number of the section header
+  int firstLine = 0;  // line number of the section header
 };
 
 struct Case {

@@ -18,6 +18,7 @@
 
 #include "host/cp437.h"
 #include "tests/e2e/case_file.h"
+#include "tests/support/parameter_block_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tools/data_set.h"
 
@@ -35,30 +36,9 @@ struct Failure : std::runtime_error {
 
 // ---- The parameter block -------------------------------------------------
 
-struct BlockField {
-  const char* name;
-  std::size_t position, length;
-  const char* byDefault;
-};
-constexpr BlockField kBlockFields[] = {
-    {"dataDrive", 2, 2, "B:"},      {"pageStart", 7, 3, ""},     {"setupFlag", 10, 1, "N"},
-    {"setupString", 11, 3, ""},     {"normal", 14, 2, "07"},     {"background", 16, 2, "01"},
-    {"highlight", 18, 2, "15"},     {"error", 20, 2, "12"},      {"title", 24, 2, "14"},
-    {"cursorStart", 26, 2, "06"},   {"cursorStop", 28, 2, "07"}, {"fixedDisk", 30, 1, "Y"},
-    {"subdirectory", 51, 8, ""},    {"setupString12", 163, 10, ""}, {"printer", 183, 5, "LPT1:"},
-    {"pitch", 188, 2, "10"},
-};
-
-void put(std::string& block, const BlockField& field, const std::string& value) {
-  std::string text = value.substr(0, field.length);
-  text.resize(field.length, ' ');
-  block.replace(field.position - 1, field.length, text);
-}
-
 // The parameter block of the case; nullopt when the case gives none at all.
 std::optional<std::string> parameterBlock(const Case& c) {
-  std::string block(200, ' ');
-  for (const auto& field : kBlockFields) put(block, field, field.byDefault);
+  auto block = tx::test::ParameterBlockBuilder::standard();
   for (const Section& s : c.sections) {
     if (s.kind != "params") continue;
     for (const std::string& line : s.lines) {
@@ -67,18 +47,23 @@ std::optional<std::string> parameterBlock(const Case& c) {
         if (word == "absent") return std::nullopt;
         if (eq == std::string::npos) throw Failure("params: expected name=value or absent, got '" + word + "'");
         std::string name = word.substr(0, eq), value = word.substr(eq + 1);
-        if (name == "raw") block = value;
-        else if (name == "length") block.resize(std::stoul(value), ' ');
-        else {
-          auto it = std::find_if(std::begin(kBlockFields), std::end(kBlockFields),
-                                 [&](const BlockField& f) { return name == f.name; });
-          if (it == std::end(kBlockFields)) throw Failure("params: no field '" + name + "'");
-          put(block, *it, value);
+        if (name == "raw") {
+          block.raw(value);
+        } else if (name == "length") {
+          std::string text = block.text();
+          text.resize(std::stoul(value), ' ');
+          block.raw(text);
+        } else {
+          try {
+            block.set(name, value);
+          } catch (const std::invalid_argument& error) {
+            throw Failure(std::string("params: ") + error.what());
+          }
         }
       }
     }
   }
-  return block;
+  return block.text();
 }
 
 // ---- The workspace -------------------------------------------------------
@@ -332,12 +317,14 @@ struct Checker {
       int r = rowOf(w[1]), col = std::stoi(w[2]);
       std::u32string want = decode(w[3]);
       std::u32string got = screen[static_cast<std::size_t>(r)].substr(static_cast<std::size_t>(col - 1), want.size());
-      if (got != want) return "row " + w[1] + " column " + w[2] + ": expected \"" + w[3] + "\", found \"" + encode(got) + "\"";
+      if (got != want)
+        return "row " + w[1] + " column " + w[2] + ": expected \"" + w[3] + "\", found \"" + encode(got) + "\"";
     } else if (w[0] == "row" && w.size() == 3) {
       std::u32string want = decode(w[2]);
       want.resize(80, U' ');
       if (screen[static_cast<std::size_t>(rowOf(w[1]))] != want)
-        return "row " + w[1] + ": expected \"" + w[2] + "\", found \"" + encode(screen[static_cast<std::size_t>(rowOf(w[1]))]) + "\"";
+        return "row " + w[1] + ": expected \"" + w[2] + "\", found \"" +
+               encode(screen[static_cast<std::size_t>(rowOf(w[1]))]) + "\"";
     } else if (w[0] == "blank" && w.size() == 2) {
       if (screen[static_cast<std::size_t>(rowOf(w[1]))] != std::u32string(80, U' '))
         return "row " + w[1] + " is not blank: \"" + encode(screen[static_cast<std::size_t>(rowOf(w[1]))]) + "\"";
@@ -370,7 +357,8 @@ struct Checker {
         std::u32string want = r < lines.size() ? decode(lines[r]) : U"";
         want.resize(80, U' ');
         if (screen[r] != want)
-          problem(s, "row " + std::to_string(r + 1) + ": expected \"" + encode(want) + "\", found \"" + encode(screen[r]) + "\"");
+          problem(s, "row " + std::to_string(r + 1) + ": expected \"" + encode(want) + "\", found \"" +
+                         encode(screen[r]) + "\"");
       }
       return;
     }
@@ -482,12 +470,14 @@ void show(const Workspace& ws, int status, const Log& log, const std::map<fs::pa
     if (name == "screens.txt" || name == "stderr.txt") continue;
     auto old = before.find(name);
     if (old != before.end() && old->second == bytes) continue;
-    std::cout << "--- " << (old == before.end() ? "new" : "changed") << " file " << name.string() << " (" << bytes.size()
-              << " bytes)\n";
+    std::cout << "--- " << (old == before.end() ? "new" : "changed") << " file " << name.string() << " ("
+              << bytes.size() << " bytes)\n";
     for (unsigned char ch : bytes.substr(0, 4000)) {
       if (ch == '\n') std::cout << "\\x0A\n";
       else if (ch >= 32 && ch < 127 && ch != '\\') std::cout << ch;
-      else std::cout << "\\x" << "0123456789ABCDEF"[ch >> 4] << "0123456789ABCDEF"[ch & 15];
+      else
+        std::cout << "\\x"
+                  << "0123456789ABCDEF"[ch >> 4] << "0123456789ABCDEF"[ch & 15];
     }
     std::cout << "\n";
   }

@@ -25,9 +25,9 @@ PassRun runPass(const std::vector<Criterion>& criteria, long lowest, long highes
   set.recordCount = 10;  // never fewer than the records a pass may read here, and files never empty
   if (highest >= lowest) set.recordCount = highest - lowest + 1;
   set.write(dir / "B");
-  test::ScriptedModule scripted(dir, ModuleKind::Export, keys);
+  test::ScriptedModule scripted(dir, keys);
   Module& module = *scripted.module;
-  beginStartUp(module);
+  beginStartUp(module, nullptr);  // no recovery: a failure would end the test
   module.armCancel();
   openCompanyFile(module, records::kCompanyLength);
   openMasterFiles(module);
@@ -41,8 +41,7 @@ PassRun runPass(const std::vector<Criterion>& criteria, long lowest, long highes
   steps.perAsset = [&](records::AssetRecords&, long record) { run.selected.push_back(record); };
   try {
     runAssetPass(module, sequence, AssetNumberSource::Master2, steps);
-  } catch (const LeaveForMenu&) {
-  }
+  } catch (const LeaveForMenu&) {}
   run.read = module.channels.master1->recordsRead();
   EXPECT_EQ(run.read, module.channels.master2->recordsRead());
   return run;

@@ -95,9 +95,9 @@ TEST(MbfTest, EncodesToTheNearestValueHalvesAwayFromZero) {
       {100, "00004887"},
       {0, "00000000"},
       {0.1L, "CDCC4C7D"},
-      {1 + step / 2, "01000081"},       // a half: away from zero
+      {1 + step / 2, "01000081"},  // a half: away from zero
       {-(1 + step / 2), "01008081"},
-      {1 + 3 * step / 2, "02000081"},   // a half again, not to even
+      {1 + 3 * step / 2, "02000081"},  // a half again, not to even
       {1 + step / 2 - step / 4, "00000081"},
   };
   for (const auto& c : cases) EXPECT_EQ(hexFromBytes(mbf::encodeSingle(c.value)), c.singleHex) << c.value;

@@ -9,6 +9,7 @@
 
 #include "host/error_codes.h"
 #include "host/script_backend.h"
+#include "tests/support/parameter_block_builder.h"
 #include "tests/support/temp_dir.h"
 
 namespace tx {
@@ -20,7 +21,7 @@ struct PrintingModule {
   explicit PrintingModule(std::string_view keys = "", std::string failpoints = "")
       : host(settings(dir, std::move(failpoints)),
              std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt)),
-        module(host, ModuleKind::Form4562, ParameterBlock::parse(std::string(6, ' ') + "<P>")) {
+        module(host, ParameterBlock::parse(test::ParameterBlockBuilder::blank().set("pageStart", "<P>").text())) {
     module.amountMask = "$$###,###,###.##";
   }
 
@@ -248,8 +249,8 @@ TEST(PrinterChannelTest, TheKeyboardIsCheckedBetweenTwoPrintedLinesOnly) {
   channel.text("a");
   channel.moveTo(40);
   channel.amount(1);
-  channel.endLine();                      // check 1
-  channel.text(std::string(132, 'c'));    // check 2: the line ended at column 132
+  channel.endLine();                    // check 1
+  channel.text(std::string(132, 'c'));  // check 2: the line ended at column 132
   channel.endLine();
   channel.text("d");
   channel.endLine();

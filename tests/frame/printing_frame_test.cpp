@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/script_backend.h"
+#include "tests/support/console_support.h"
+#include "tests/support/parameter_block_builder.h"
 #include "tests/support/temp_dir.h"
 
 namespace tx {
@@ -17,18 +19,17 @@ constexpr std::uint8_t kNormal = 0x17;                // colour 7 on 1
 constexpr std::uint8_t kHighlight = 0x1F;             // colour 15 on 1
 
 std::string parameterBlock(std::string_view setupFlag, std::string_view pitch) {
-  std::string block(200, ' ');
-  const auto put = [&](std::size_t position, std::string_view value) { block.replace(position - 1, value.size(), value); };
-  put(7, "<P>");
-  put(10, setupFlag);
-  put(11, kSetup3);
-  put(14, "07");
-  put(16, "01");
-  put(18, "15");
-  put(163, kSetup10);
-  put(183, "LPT1:");
-  put(188, pitch);
-  return block;
+  return test::ParameterBlockBuilder::blank()
+      .set("pageStart", "<P>")
+      .set("setupFlag", setupFlag)
+      .set("setupString", kSetup3)
+      .set("normal", "07")
+      .set("background", "01")
+      .set("highlight", "15")
+      .set("setupString12", kSetup10)
+      .set("printer", "LPT1:")
+      .set("pitch", pitch)
+      .text();
 }
 
 // A form module on a scripted host whose printer is a file of the scratch
@@ -37,7 +38,7 @@ std::string parameterBlock(std::string_view setupFlag, std::string_view pitch) {
 struct PrintingModule {
   explicit PrintingModule(std::string_view keys, std::string_view setupFlag = "N", std::string_view pitch = "10")
       : host(settings(dir), std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt)),
-        module(host, ModuleKind::Form4562, ParameterBlock::parse(parameterBlock(setupFlag, pitch))) {
+        module(host, ParameterBlock::parse(parameterBlock(setupFlag, pitch))) {
     module.console().arm(host::keys::function(2), [this] {
       screens.push_back(module.console().screen());
       printedAtProbe.push_back(printed());
@@ -68,19 +69,6 @@ struct PrintingModule {
   std::vector<std::string> printedAtProbe;
 };
 
-std::string textAt(const host::Screen& screen, int row, int column, std::size_t length) {
-  std::string text;
-  for (int c = column; c < column + static_cast<int>(length); ++c) text += static_cast<char>(screen.at(row, c).ch);
-  return text;
-}
-
-// The text is there and every cell of it has the attribute.
-void expectText(const host::Screen& screen, int row, int column, std::string_view text, std::uint8_t attribute) {
-  EXPECT_EQ(textAt(screen, row, column, text.size()), text) << "row " << row << ", column " << column;
-  for (int c = column; c < column + static_cast<int>(text.size()); ++c)
-    EXPECT_EQ(screen.at(row, c).attribute, attribute) << "row " << row << ", column " << c;
-}
-
 std::string line(std::string_view text) { return std::string(text) + "\r\n"; }
 
 TEST(PrintingFrameTest, PreparationShowsTheFramedAlignmentPromptThenTheKeyLegend) {
@@ -92,15 +80,15 @@ TEST(PrintingFrameTest, PreparationShowsTheFramedAlignmentPromptThenTheKeyLegend
   EXPECT_EQ(prompt.at(1, 2).ch, 0xC9);
   EXPECT_EQ(prompt.at(12, 79).ch, 0xBA);
   EXPECT_EQ(prompt.at(21, 79).ch, 0xBC);
-  expectText(prompt, 12, 12, "SET PAPER ALIGNMENT AND PRESS ANY KEY TO START PRINTING", kNormal);
+  test::expectCells(prompt, 12, 12, "SET PAPER ALIGNMENT AND PRESS ANY KEY TO START PRINTING", kNormal);
 
   const host::Screen& legend = fixture.screen();
-  expectText(legend, 12, 3, std::string(76, ' '), kNormal);
+  test::expectCells(legend, 12, 3, std::string(76, ' '), kNormal);
   EXPECT_EQ(legend.at(12, 2).ch, 0xBA);
-  expectText(legend, 14, 27, "F1 ", kHighlight);
-  expectText(legend, 14, 30, " MOMENTARILY STOP PRINTING", kNormal);
-  expectText(legend, 16, 27, "F10 ", kHighlight);
-  expectText(legend, 16, 31, "CANCEL PRINT & RETURN TO MENU", kNormal);
+  test::expectCells(legend, 14, 27, "F1 ", kHighlight);
+  test::expectCells(legend, 14, 30, " MOMENTARILY STOP PRINTING", kNormal);
+  test::expectCells(legend, 16, 27, "F10 ", kHighlight);
+  test::expectCells(legend, 16, 31, "CANCEL PRINT & RETURN TO MENU", kNormal);
 }
 
 TEST(PrintingFrameTest, F10AtTheAlignmentPromptLeavesWithoutOpeningThePrinter) {
@@ -129,11 +117,9 @@ TEST_P(PrinterSetupTest, TheSetUpStringIsALineOfItsOwn) {
   EXPECT_EQ(fixture.printed(), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, PrinterSetupTest,
-                         testing::Values(SetupCase{"Pitch12", "Y", "12", line(kSetup10) + line("<P>")},
-                                         SetupCase{"Pitch10", "Y", "10", line(kSetup3) + line("<P>")},
-                                         SetupCase{"FlagN", "N", "12", line("<P>")},
-                                         SetupCase{"LowerCaseFlag", "y", "12", line("<P>")}),
+// Flag "Y" with pitch 10 and 12 and flag "N" are run end to end by the
+// cases form_print_setup_*; here only what those do not show.
+INSTANTIATE_TEST_SUITE_P(Flags, PrinterSetupTest, testing::Values(SetupCase{"LowerCaseFlag", "y", "12", line("<P>")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintingFrameTest, F1PausesBetweenTwoLinesUntilAKeyAndPrintingGoesOn) {
@@ -143,10 +129,10 @@ TEST(PrintingFrameTest, F1PausesBetweenTwoLinesUntilAKeyAndPrintingGoesOn) {
   fixture.printLines(channel, {"one", "two", "three"});
 
   ASSERT_EQ(fixture.screens.size(), 1u);  // the probe, pressed during the pause
-  expectText(fixture.screens[0], 18, 27, "Press Any Key To Continue Printing", kNormal);
-  expectText(fixture.screens[0], 14, 27, "F1 ", kHighlight);
+  test::expectCells(fixture.screens[0], 18, 27, "Press Any Key To Continue Printing", kNormal);
+  test::expectCells(fixture.screens[0], 14, 27, "F1 ", kHighlight);
   EXPECT_EQ(fixture.printedAtProbe[0], line("one") + line("two"));
-  expectText(fixture.screen(), 18, 27, std::string(35, ' '), kNormal);
+  test::expectCells(fixture.screen(), 18, 27, std::string(35, ' '), kNormal);
   EXPECT_EQ(fixture.printed(), line("one") + line("two") + line("three"));
 }
 

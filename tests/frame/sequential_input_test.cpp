@@ -255,14 +255,11 @@ TEST(SequentialInputTest, SurvivesRandomBytes) {
       ASSERT_LE(reads, content.size()) << "an item read must consume input";
       try {
         switch (random() % 3) {
-          case 0:
-            EXPECT_LE(input.readString().size(), 255u);
-            break;
+          case 0: EXPECT_LE(input.readString().size(), 255u); break;
           case 1:
             EXPECT_TRUE(std::isfinite(input.readNumber(random() % 2 ? Precision::Single : Precision::Double)));
             break;
-          default:
-            input.readInteger();
+          default: input.readInteger();
         }
       } catch (const host::IoError& error) {
         ASSERT_TRUE(error.code() == 62 || error.code() == 6) << error.code();

@@ -64,11 +64,11 @@ TEST_F(DrivesTest, NoPathLeavesItsDrive) {
 }
 
 TEST_F(DrivesTest, FailuresCarryTheSystemCodes) {
-  EXPECT_EQ(codeOf("Q:FILE"), 52);            // drive not mapped
-  EXPECT_EQ(codeOf("E:FILE"), 71);            // mapped, but no diskette
-  EXPECT_EQ(codeOf("C:\\NODIR\\FILE"), 76);   // path not found
-  EXPECT_EQ(codeOf("C:BAD*NAME"), 52);        // not a DOS name
-  EXPECT_EQ(codeOf(":master.asc"), 52);       // an empty drive letter
+  EXPECT_EQ(codeOf("Q:FILE"), 52);           // drive not mapped
+  EXPECT_EQ(codeOf("E:FILE"), 71);           // mapped, but no diskette
+  EXPECT_EQ(codeOf("C:\\NODIR\\FILE"), 76);  // path not found
+  EXPECT_EQ(codeOf("C:BAD*NAME"), 52);       // not a DOS name
+  EXPECT_EQ(codeOf(":master.asc"), 52);      // an empty drive letter
   EXPECT_EQ(codeOf("AB:master.asc"), 52);
 }
 

@@ -1,7 +1,6 @@
-#include "host/failpoint_list.h"
-
 #include <gtest/gtest.h>
 
+#include "host/failpoint_list.h"
 #include "host/host_error.h"
 
 namespace tx::host {

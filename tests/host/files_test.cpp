@@ -116,7 +116,7 @@ TEST(ErrorCodes, HostFailuresMapOntoTheSystemCodes) {
   struct Case {
     int err, disk, printer;
   } cases[] = {
-      {ENOENT, 53, 68}, {ENOTDIR, 76, 68}, {ENOSPC, 61, 27}, {EROFS, 70, 68}, {EACCES, 70, 68},
+      {ENOENT, 53, 68}, {ENOTDIR, 76, 68}, {ENOSPC, 61, 27}, {EROFS, 70, 68},  {EACCES, 70, 68},
       {EIO, 72, 57},    {EMFILE, 67, 57},  {EPIPE, 75, 25},  {EAGAIN, 75, 24}, {ENOMEM, 7, 57},
   };
   for (const auto& c : cases) {

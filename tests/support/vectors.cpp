@@ -52,7 +52,8 @@ std::vector<VectorRow> readVectorTable(std::string_view fileName) {
       columns = std::make_shared<const std::vector<std::string>>(std::move(cells));
       continue;
     }
-    if (cells.size() != columns->size()) throw std::runtime_error(path + ": wrong number of cells on line " + std::to_string(number));
+    if (cells.size() != columns->size())
+      throw std::runtime_error(path + ": wrong number of cells on line " + std::to_string(number));
     rows.emplace_back(columns, std::move(cells), number);
   }
   if (rows.empty()) throw std::runtime_error(path + ": no data rows");
@@ -83,7 +84,8 @@ std::string hexFromBytes(std::span<const std::uint8_t> bytes) {
 long double storedValue(char type, std::string_view hex) {
   const std::vector<std::uint8_t> bytes = bytesFromHex(hex);
   const auto checked = [&](std::size_t size) {
-    if (bytes.size() != size) throw std::invalid_argument("wrong length for " + std::string(1, type) + ": " + std::string(hex));
+    if (bytes.size() != size)
+      throw std::invalid_argument("wrong length for " + std::string(1, type) + ": " + std::string(hex));
     return bytes.data();
   };
   switch (type) {

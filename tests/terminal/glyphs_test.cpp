@@ -31,7 +31,8 @@ TEST(NarrowGlyph, FrameCharactersUseTheLineDrawingSet) {
 }
 
 TEST(NarrowGlyph, EveryBoxDrawingCodeHasALine) {
-  for (int code = 179; code <= 218; ++code) EXPECT_TRUE(narrowGlyph(static_cast<std::uint8_t>(code)).lineDrawing) << code;
+  for (int code = 179; code <= 218; ++code)
+    EXPECT_TRUE(narrowGlyph(static_cast<std::uint8_t>(code)).lineDrawing) << code;
 }
 
 TEST(NarrowGlyph, OtherCharactersAreQuestionMarks) {

@@ -48,10 +48,9 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class KeyDecoderTable : public ::testing::TestWithParam<Case> {};
 
-TEST_P(KeyDecoderTable, DecodesTheBytesIntoKeys) {
-  EXPECT_EQ(decodeAll(GetParam().bytes), GetParam().keys);
-}
+TEST_P(KeyDecoderTable, DecodesTheBytesIntoKeys) { EXPECT_EQ(decodeAll(GetParam().bytes), GetParam().keys); }
 
+// clang-format off
 const Case kCases[] = {
     // Ordinary keys.
     {"Letters", "aZ", {ch('a'), ch('Z')}},
@@ -121,6 +120,7 @@ const Case kCases[] = {
     {"TruncatedCharacterKeepsTheNextKey", "\xC3" "a", {ch('a')}},
     {"TruncatedAtTheEndDropped", "\xE2\x95", {}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyDecoderTable, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
@@ -173,9 +173,8 @@ TEST(KeyDecoder, ClearForgetsHeldBytes) {
 TEST(KeyCapabilities, NameEveryKeyTheModulesUse) {
   std::vector<Key> named;
   for (const KeyCapability& capability : keyCapabilities()) named.push_back(capability.key);
-  const Key wanted[] = {keys::F1,  keys::function(5), keys::F10, keys::ShiftTab, keys::Ins,  keys::Del,
-                        keys::Home, keys::End,        keys::PgUp, keys::PgDn,     keys::Up,   keys::Down,
-                        keys::Left, keys::Right};
+  const Key wanted[] = {keys::F1,  keys::function(5), keys::F10,  keys::ShiftTab, keys::Ins,  keys::Del,  keys::Home,
+                        keys::End, keys::PgUp,        keys::PgDn, keys::Up,       keys::Down, keys::Left, keys::Right};
   for (Key key : wanted) EXPECT_NE(std::find(named.begin(), named.end(), key), named.end()) << key.value;
 }
 

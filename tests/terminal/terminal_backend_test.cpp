@@ -274,8 +274,10 @@ const SetupErrorCase kSetupErrors[] = {
     {"WindowTooSmall", setupWith([](ProbeSetup& s) { s.rows = 20, s.columns = 60; }),
      "the terminal is 60 x 20 (columns x rows); it must be at least 80 x 25"},
     {"TooNarrow", setupWith([](ProbeSetup& s) { s.columns = 79; }), "the terminal is 79 x 25"},
-    {"SizeFromTheEnvironmentTooSmall",
-     setupWith([](ProbeSetup& s) { s.environment = {"LINES=24", "COLUMNS=80"}; }), "the terminal is 80 x 24"},
+    {"SizeFromTheEnvironmentTooSmall", setupWith([](ProbeSetup& s) {
+       s.environment = {"LINES=24", "COLUMNS=80"};
+     }),
+     "the terminal is 80 x 24"},
     {"UnknownTerminalType", setupWith([](ProbeSetup& s) { s.term = "no-such-terminal"; }),
      "unknown terminal type \"no-such-terminal\""},
     {"NoTerminalType", setupWith([](ProbeSetup& s) { s.term = ""; }), "TERM is not set"},
@@ -284,7 +286,9 @@ const SetupErrorCase kSetupErrors[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TerminalSetupErrors, ::testing::ValuesIn(kSetupErrors),
-                         [](const ::testing::TestParamInfo<SetupErrorCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SetupErrorCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(TerminalBackend, TooSmallWindowIsRefusedBeforeTheScreenIsTouched) {
   ProbeSetup setup = keysProbe();

@@ -1,17 +1,17 @@
 // The keyboard reader on a pipe instead of a terminal: bytes in, keys out,
 // the escape delay, resize notices and the end of input.
+#include "host/terminal_input.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "host/host_error.h"
-#include "host/terminal_input.h"
 #include "tests/terminal/key_printing.h"
 
 namespace tx::host {

@@ -25,7 +25,7 @@ std::vector<int> parameters(const std::string& text) {
 
 TerminalOutput::TerminalOutput(const std::string& bytes) {
   bool lineDrawing = false;
-  std::vector<int> pending;  // renditions since the last drawn character
+  std::vector<int> pending;   // renditions since the last drawn character
   std::string lastCharacter;  // its bytes, for a repeat
   auto draw = [&](char c) {
     if (!pending.empty()) {
@@ -73,8 +73,8 @@ TerminalOutput::TerminalOutput(const std::string& bytes) {
 std::vector<int> TerminalOutput::renditionBefore(const std::string& drawn) const {
   const std::size_t at = text.find(drawn);
   if (at == std::string::npos) return {};
-  const auto stretch = std::find_if(stretches_.rbegin(), stretches_.rend(),
-                                    [&](const Stretch& s) { return s.textStart <= at; });
+  const auto stretch =
+      std::find_if(stretches_.rbegin(), stretches_.rend(), [&](const Stretch& s) { return s.textStart <= at; });
   if (stretch == stretches_.rend() || stretch->textStart != at) return {};
   return stretch->renditions;
 }

@@ -33,9 +33,9 @@ void write(Screen& screen, int row, int column, const std::string& text, std::ui
 
 void drawTestScreen(Screen& screen) {
   write(screen, 1, 1, "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB", 0x17);  // double-line frame top
-  write(screen, 2, 3, "Hello", 0x1E);                                       // bright yellow on blue
-  write(screen, 3, 3, "Plain", 0x70);                                       // black on light grey
-  screen.cursor() = {5, 1, true, 0, 7};                                     // block cursor
+  write(screen, 2, 3, "Hello", 0x1E);                                     // bright yellow on blue
+  write(screen, 3, 3, "Plain", 0x70);                                     // black on light grey
+  screen.cursor() = {5, 1, true, 0, 7};                                   // block cursor
 }
 
 int runKeys(tx::host::ConsoleBackend& backend, Screen& screen, std::FILE* report) {

@@ -1,9 +1,8 @@
-#include "frame/return_to_menu.h"
-
+// The return to the menu, through the export's start-up and hand-over.
 #include <gtest/gtest.h>
 
+#include "export/export_startup.h"
 #include "frame/program.h"
-#include "frame/startup.h"
 #include "tests/support/scripted_module.h"
 #include "tools/data_set.h"
 
@@ -23,18 +22,29 @@ std::string setUpDrives(const test::TempDir& dir) {
   return block;
 }
 
-void startUpOnly(Module& module) { startUpExport(module); }
+// The export's start-up as the whole work of a run.
+class StartUpOnly : public Report {
+ public:
+  explicit StartUpOnly(Module& module) : module_(module) {}
+  void work() override { ascii::startUp(module_, exportDrive_); }
+  int returnToMenu() override { return ascii::returnToMenu(module_); }
+
+ private:
+  Module& module_;
+  std::string exportDrive_;
+};
 
 TEST(ReturnToMenu, RestoresTheDataDirectoryOnceAndStartsTheMenu) {
   test::TempDir dir;
-  test::ScriptedModule scripted(dir, ModuleKind::Export, "", setUpDrives(dir));
+  test::ScriptedModule scripted(dir, "", setUpDrives(dir));
   Module& module = *scripted.module;
-  startUpExport(module);
+  std::string exportDrive;
+  ascii::startUp(module, exportDrive);
   EXPECT_EQ(module.drives().currentDirectory('B'), "\\DATA\\SUB");
-  EXPECT_EQ(returnToMenuExport(module), 0);
+  EXPECT_EQ(ascii::returnToMenu(module), 0);
   EXPECT_EQ(module.drives().currentDirectory('B'), "\\DATA");
   EXPECT_TRUE(module.dataPath.empty());
-  EXPECT_EQ(returnToMenuExport(module), 0);  // entered again: no second move up
+  EXPECT_EQ(ascii::returnToMenu(module), 0);  // entered again: no second move up
   EXPECT_EQ(module.drives().currentDirectory('B'), "\\DATA");
 }
 
@@ -42,9 +52,9 @@ TEST(ReturnToMenu, AFailedWriteTestThatExitsDoesNotMoveUpTwice) {
   test::TempDir dir;
   // The write test of the return (its second run) finds the disk full: the
   // export's 906 screen exits, which enters the return again.
-  test::ScriptedModule scripted(dir, ModuleKind::Export, "x", setUpDrives(dir), "write-test=61@2");
-  ProgramDefinition program{"TXASCII", "", ModuleKind::Export, startUpOnly, returnToMenuExport};
-  EXPECT_EQ(runModule(*scripted.module, program), 0);
+  test::ScriptedModule scripted(dir, "x", setUpDrives(dir), "write-test=61@2");
+  StartUpOnly report(*scripted.module);
+  EXPECT_EQ(runReport(*scripted.module, report, "TXASCII"), 0);
   EXPECT_EQ(scripted.module->drives().currentDirectory('B'), "\\DATA");
   EXPECT_FALSE(std::filesystem::exists(dir / "B" / "DATA" / "ZEROBYTE.LDG"));
 }
@@ -57,9 +67,9 @@ TEST(ReturnToMenu, ABlankSubdirectoryMeansNoWriteTestAndNoChange) {
   test::writeFile(dir / "C" / "sequence.ldg", "1,\"A\",0\r\n");
   test::writeFile(dir / "C" / "TXMENU.EXE", "MZ");
   // A write test would fail at once and show a screen that waits for a key.
-  test::ScriptedModule scripted(dir, ModuleKind::Export, "", "", "write-test=70*9");
-  ProgramDefinition program{"TXASCII", "", ModuleKind::Export, startUpOnly, returnToMenuExport};
-  EXPECT_EQ(runModule(*scripted.module, program), 0);
+  test::ScriptedModule scripted(dir, "", "", "write-test=70*9");
+  StartUpOnly report(*scripted.module);
+  EXPECT_EQ(runReport(*scripted.module, report, "TXASCII"), 0);
   EXPECT_EQ(scripted.module->drives().currentDirectory('B'), "\\");
 }
 
