@@ -5,20 +5,13 @@
 #include <string>
 
 #include "frame/number_forms.h"
-#include "host/script_backend.h"
+#include "tests/support/console_support.h"
 
 namespace tx {
 namespace {
 
-host::Console scriptedConsole() {
-  return host::Console(std::make_unique<host::ScriptBackend>(host::parseKeyScript(""), std::nullopt));
-}
-
-std::string cellsText(host::Console& console, int row, int column, int length) {
-  std::string text;
-  for (int c = column; c < column + length; ++c) text += static_cast<char>(console.screen().at(row, c).ch);
-  return text;
-}
+using test::cellText;
+using test::scriptedConsole;
 
 TEST(RecordCounter, TextIsTheMaskedNumber) {
   const struct {
@@ -57,7 +50,7 @@ TEST(RecordCounter, LeavesTheScreenAsPrintingTheMaskedTextDoes) {
   };
   both([](host::Console& c) { c.setColours(7, 1); });
   for (long record = 1; record <= 1205; ++record) show(record);
-  EXPECT_EQ(cellsText(counted, 14, 39, 6), " 1,205");
+  EXPECT_EQ(cellText(counted.screen(), 14, 39, 6), " 1,205");
   both([](host::Console& c) { c.clear(); });
   show(1206);
   both([](host::Console& c) { c.printAt(14, 43, "xx"); });
@@ -71,7 +64,7 @@ TEST(RecordCounter, LeavesTheScreenAsPrintingTheMaskedTextDoes) {
   show(7);
   show(8);
   // Six cells written over "%100,001": its last two characters stay, as printing leaves them.
-  EXPECT_EQ(cellsText(counted, 14, 39, 8), "     801");
+  EXPECT_EQ(cellText(counted.screen(), 14, 39, 8), "     801");
 }
 
 }  // namespace
