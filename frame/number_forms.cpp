@@ -138,42 +138,59 @@ char* writeMagnitude(char* out, detail::BinaryValue magnitude, bool negative, Pr
 
 // --- The fast path of stored values. A stored value is m * 2^(x - 128 - w)
 // with its w-bit mantissa m (leading bit set) and exponent byte x, so it
-// lies in [2^(x-129), 2^(x-128)): the exponent byte alone gives the decimal
-// exponent estimate. Rounded to D significant digits it is
-// round(m * 10^s / 2^k) with s = D - e and k = 128 + w - x; for the values
-// the files hold (about 10^-19 to 10^D) that is one multiplication and one
-// shift, in 64 bits where m * 10^s fits (a single's mantissa times up to
-// 10^12) and in 128 bits otherwise. The digits come out as exactly D
-// characters, two at a time.
+// lies in [2^(x-129), 2^(x-128)), an interval that holds at most one power
+// of ten: the exponent byte gives the decimal exponent estimate and the
+// mantissa from which the value reaches the next power. Rounded to D
+// significant digits the value is round(m * 10^s / 2^k) with s = D - e and
+// k = 128 + w - x; for the values the files hold (about 10^-12 to 10^D) that
+// is one multiplication and one shift, in 64 bits where m * 10^s fits (a
+// single's mantissa times up to 10^12) and in 128 bits otherwise. The D
+// digits come out of a few multiplications in one register.
 
 // Stored bytes and digit words are taken as little-endian words.
 static_assert(std::endian::native == std::endian::little);
 
-// The decimal exponent estimate of every exponent byte (byte 0 is zero and never asked).
-const std::array<std::int8_t, 256> kExponentEstimates = [] {
-  std::array<std::int8_t, 256> estimates{};
-  for (int x = 1; x < 256; ++x)
-    estimates[static_cast<std::size_t>(x)] = static_cast<std::int8_t>(decimalExponentEstimate({1, x - 129}));
-  return estimates;
-}();
+struct DecimalExponent {
+  std::int8_t estimate;    // e or e - 1
+  std::uint64_t reaching;  // mantissas from this one on have e = estimate + 1
+};
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-std::uint64_t digitPair(std::uint32_t value) {
-  std::uint16_t pair = 0;
-  std::memcpy(&pair, kDigitPairs + 2 * value, sizeof pair);
-  return pair;
+// Every exponent byte of a w-bit mantissa (byte 0 is zero and never asked).
+std::array<DecimalExponent, 256> decimalExponents(int width) {
+  std::array<DecimalExponent, 256> table{};
+  const Uint128 never = Uint128{1} << width;
+  for (int x = 1; x < 256; ++x) {
+    const int estimate = decimalExponentEstimate({1, x - 129});
+    const int shift = 128 + width - x;
+    // The least m with m * 2^-shift >= 10^estimate, where it can be worked out in 128 bits.
+    Uint128 reaching = never;
+    if (shift >= 0 && shift <= 63 && estimate >= 0 && estimate < 20) {
+      reaching = Uint128{kPowersOfTen[static_cast<std::size_t>(estimate)]} << shift;
+    } else if (shift >= 0 && shift <= 127 && estimate < 0 && estimate > -20) {
+      const std::uint64_t power = kPowersOfTen[static_cast<std::size_t>(-estimate)];
+      reaching = ((Uint128{1} << shift) + power - 1) / power;
+    }
+    table[static_cast<std::size_t>(x)] = {static_cast<std::int8_t>(estimate),
+                                          static_cast<std::uint64_t>(reaching < never ? reaching : never)};
+  }
+  return table;
 }
 
+const std::array<DecimalExponent, 256> kSingleExponents = decimalExponents(24);
+const std::array<DecimalExponent, 256> kDoubleExponents = decimalExponents(56);
+
 // The 8 digits of a value below 10^8 as the bytes of a word, the first digit
-// in its lowest byte, so that storing the word writes them in order. Built
-// in a register, so that counting its trailing zeros reads no memory just written.
+// in its lowest byte, so that storing the word writes them in order: split
+// into halves of four digits, pairs and single digits, all lanes at once.
+// Built in a register, so that counting its trailing zeros reads no memory
+// just written.
 std::uint64_t eightDigits(std::uint32_t value) {
-  const std::uint32_t high = value / 10000, low = value % 10000;
-  return digitPair(high / 100) | digitPair(high % 100) << 16 | digitPair(low / 100) << 32 | digitPair(low % 100) << 48;
+  std::uint64_t lanes = value / 10000 | std::uint64_t{value % 10000} << 32;
+  std::uint64_t high = (lanes * 10486 >> 20) & 0x0000007F0000007F;  // / 100 for lanes below 10^4
+  lanes = high | (lanes - high * 100) << 16;
+  high = (lanes * 103 >> 10) & 0x000F000F000F000F;  // / 10 for lanes below 100
+  lanes = high | (lanes - high * 10) << 8;
+  return lanes | 0x3030303030303030;
 }
 
 // How many '0' characters end the 8 digits of a word of eightDigits.
@@ -182,15 +199,52 @@ int trailingZeroDigits(std::uint64_t digits) {
   return nonZero == 0 ? 8 : std::countl_zero(nonZero) / 8;
 }
 
-// round(m * 10^scale / 2^shift), halves up; shift 1..127, scale 0..19.
+// round(m * 10^scale / 2^shift), halves up; shift 1..127, scale 0..19. The
+// quotient by 2^(shift-1), twice the value, is below 2^64 here.
 std::uint64_t scaledRounded(std::uint64_t mantissa, int scale, int shift, bool fits64) {
   const std::uint64_t power = kPowersOfTen[static_cast<std::size_t>(scale)];
-  if (fits64) {
-    const std::uint64_t product = mantissa * power;
-    return (product >> shift) + ((product >> (shift - 1)) & 1);
+  const std::uint64_t twice =
+      fits64 ? mantissa * power >> (shift - 1) : static_cast<std::uint64_t>(Uint128{mantissa} * power >> (shift - 1));
+  return (twice + 1) >> 1;
+}
+
+void store(char* at, std::uint64_t bytes) { std::memcpy(at, &bytes, sizeof bytes); }
+
+// The digits of a whole number below 10^8, without leading zeros (none for 0).
+char* writeWholeDigits(char* out, std::uint32_t whole) {
+  const std::uint64_t digits = eightDigits(whole);
+  const int leadingZeros = std::countr_zero(digits ^ 0x3030303030303030) / 8;  // 8 for 0
+  store(out, leadingZeros == 8 ? 0 : digits >> (8 * leadingZeros));
+  return out + 8 - leadingZeros;
+}
+
+// The commonest stored values: whole numbers (dates, counts, whole amounts)
+// and doubles that are the double nearest to a number of hundredths (amounts
+// in cents). A double within half a unit of its last place of c / 100, with
+// c below 10^15, rounds to c / 100 at 16 digits: its last place is finer
+// than a third of the 16th digit. So the export form is c / 100 itself:
+// the whole part, and the cents without trailing zeros. nullptr for others.
+char* writeWholeOrCents(char* out, std::uint64_t mantissa, int shift, bool single) {
+  if (shift < 1 || shift > 63) return nullptr;
+  std::uint64_t cents = 0;
+  if (single) {
+    if ((mantissa & ((std::uint64_t{1} << shift) - 1)) != 0) return nullptr;
+    cents = (mantissa >> shift) * 100;
+    if (cents >= kPowersOfTen[9]) return nullptr;  // 10^7 and up: the exponent form
+  } else {
+    const std::uint64_t hundredfold = mantissa * 100;  // below 2^63
+    cents = ((hundredfold >> (shift - 1)) + 1) >> 1;
+    if (hundredfold - (cents << shift) + 50 > 100) return nullptr;  // farther than half a last place
+    if (cents >= kPowersOfTen[10]) return nullptr;
   }
-  const Uint128 product = Uint128{mantissa} * power;
-  return static_cast<std::uint64_t>((product >> shift) + ((product >> (shift - 1)) & 1));
+  const auto whole = static_cast<std::uint32_t>(cents / 100);
+  const auto fraction = static_cast<std::uint32_t>(cents % 100);
+  out = writeWholeDigits(out, whole);
+  if (fraction == 0) return out;
+  *out = '.';
+  const std::uint64_t pair = eightDigits(fraction) >> 48;  // its two digits
+  store(out + 1, pair);
+  return out + (fraction % 10 == 0 ? 2 : 3);
 }
 
 // The export form of a positive stored value m * 2^(x - 128 - w) on the
@@ -199,52 +253,65 @@ char* writeStoredFast(char* out, std::uint64_t mantissa, int exponentByte, Preci
   const bool single = precision == Precision::Single;
   const Form form = formOf(precision);
   const int shift = 128 + (single ? 24 : 56) - exponentByte;
-  int scale = form.digits - kExponentEstimates[static_cast<std::size_t>(exponentByte)];
+  if (char* end = writeWholeOrCents(out, mantissa, shift, single)) return end;
+  const DecimalExponent& e = (single ? kSingleExponents : kDoubleExponents)[static_cast<std::size_t>(exponentByte)];
+  int scale = form.digits - e.estimate - (mantissa >= e.reaching);
   if (shift < 1 || shift > 127 || scale > 19) return nullptr;
   const std::uint64_t limit = kPowersOfTen[static_cast<std::size_t>(form.digits)];
   std::uint64_t rounded = 0;
-  // One digit too many: the estimate was one low, or rounding carried into
-  // a new leading digit. Round again one place up.
+  // One digit too many: rounding carried into a new leading digit
+  // (9999999.6 -> 10000000). Round again one place up.
   for (;; --scale) {
     if (scale < 0) return nullptr;
     rounded = scaledRounded(mantissa, scale, shift, single && scale <= 12 && shift <= 63);
     if (rounded < limit) break;
   }
-  // The D digits as the bytes of one register, the first digit lowest:
-  // laid out by shifts and stored whole, never read back from memory.
-  const std::uint64_t last = eightDigits(static_cast<std::uint32_t>(rounded % 100000000));
-  int zeros = trailingZeroDigits(last);
-  Uint128 word = last >> 8;  // a single's 7 digits: the leading '0' dropped
-  if (!single) {
-    const std::uint64_t first = eightDigits(static_cast<std::uint32_t>(rounded / 100000000));
-    if (zeros == 8) zeros += trailingZeroDigits(first);
-    word = Uint128{last} << 64 | first;
+  // The D digits as the bytes of two words, digits 1-8 and 9-16 (a single's
+  // 7 in the first, the leading '0' of its 8 dropped): laid out by shifts and
+  // stored whole, never read back from memory.
+  std::uint64_t first = 0, second = 0;
+  int zeros = 0;
+  if (single) {
+    const std::uint64_t digits = eightDigits(static_cast<std::uint32_t>(rounded));
+    zeros = trailingZeroDigits(digits);
+    first = digits >> 8;
+  } else {
+    first = eightDigits(static_cast<std::uint32_t>(rounded / 100000000));
+    second = eightDigits(static_cast<std::uint32_t>(rounded % 100000000));
+    const int secondZeros = trailingZeroDigits(second);
+    zeros = secondZeros == 8 ? 8 + trailingZeroDigits(first) : secondZeros;
   }
   const int significant = form.digits - zeros;
   const int exponent = form.digits - scale;  // digits before the point
-  const auto store = [](char* at, Uint128 bytes) { std::memcpy(at, &bytes, sizeof bytes); };
   if (exponent > form.digits || significant - exponent > form.digits) {  // the exponent form
-    char digits[sizeof word];
-    std::memcpy(digits, &word, sizeof word);
+    char digits[16];
+    store(digits, first);
+    store(digits + 8, second);
     return layOutDigits(out, digits, significant, exponent, form);
   }
-  // The plain forms as layOutDigits lays them out, in whole 16- or 17-byte
-  // stores (the room of an export number allows them).
+  // The plain forms as layOutDigits lays them out, in whole 8-byte stores
+  // (the room of an export number allows them).
   if (exponent <= 0) {
     *out = '.';
-    std::memset(out + 1, '0', 16);
-    store(out + 1 - exponent, word);
+    store(out + 1, 0x3030303030303030);
+    store(out + 9, 0x3030303030303030);
+    store(out + 1 - exponent, first);
+    store(out + 9 - exponent, second);
     return out + 1 - exponent + significant;
   }
-  if (exponent >= significant) {  // a whole number: the zeros are digits
-    store(out, word);
-    return out + exponent;
+  store(out, first);
+  store(out + 8, second);
+  if (exponent >= significant) return out + exponent;  // a whole number: the zeros are digits
+  // The point goes in after `exponent` digits (1 to 15); the digits from
+  // there on move up one place.
+  if (exponent < 8) {
+    const int bits = 8 * exponent;
+    store(out + exponent + 1, first >> bits | second << (64 - bits));
+    store(out + exponent + 9, second >> bits);
+  } else {
+    store(out + exponent + 1, second >> (8 * (exponent - 8)));
   }
-  // The point goes in after `exponent` digits (1 to 15): the digits from
-  // there on move up one byte, the last of 16 into a 17th.
-  const Uint128 head = (Uint128{1} << (8 * exponent)) - 1;
-  store(out, (word & head) | Uint128{'.'} << (8 * exponent) | (word & ~head) << 8);
-  out[16] = static_cast<char>(word >> 120);
+  out[exponent] = '.';
   return out + significant + 1;
 }
 

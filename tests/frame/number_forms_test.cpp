@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, NumberTextTableTest,
 // The stored-bytes path has a fast route for the values the files hold;
 // it must write what the general path writes for the decoded value. Every
 // exponent byte, both signs, the extreme mantissas, the mantissas nearest
-// each power of ten (where rounding carries into a new digit) and random ones.
+// each power of ten (where rounding carries into a new digit), random ones
+// and those nearest a number of hundredths.
 TEST(NumberFormsTest, StoredBytesGiveWhatTheGeneralPathGivesTheirValue) {
   std::mt19937_64 random(20240611);
   for (const Precision precision : {Precision::Single, Precision::Double}) {
@@ -79,6 +80,16 @@ TEST(NumberFormsTest, StoredBytesGiveWhatTheGeneralPathGivesTheirValue) {
         }
       }
       for (int i = 0; i < 200; ++i) mantissas.push_back(lowest | (random() & (lowest - 1)));
+      // Amounts in cents: the mantissas nearest a number of hundredths, and their neighbours.
+      for (int i = 0; i < 50; ++i) {
+        const auto any = static_cast<long double>(lowest | (random() & (lowest - 1)));
+        const long double cents = std::round(std::ldexp(any, scale) * 100);
+        const long double nearest = std::round(std::ldexp(cents / 100, -scale));
+        for (int step = -1; step <= 1; ++step) {
+          const long double m = nearest + step;
+          if (m >= lowest && m <= highest) mantissas.push_back(static_cast<std::uint64_t>(m));
+        }
+      }
       for (const std::uint64_t mantissa : mantissas) {
         for (const bool negative : {false, true}) {
           std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width / 8 + 1));
