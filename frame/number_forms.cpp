@@ -208,7 +208,10 @@ std::uint64_t scaledRounded(std::uint64_t mantissa, int scale, int shift, bool f
   return (twice + 1) >> 1;
 }
 
-void store(char* at, std::uint64_t bytes) { std::memcpy(at, &bytes, sizeof bytes); }
+template <typename Word>
+void store(char* at, Word bytes) {
+  std::memcpy(at, &bytes, sizeof bytes);
+}
 
 // The digits of a whole number below 10^8, without leading zeros (none for 0).
 char* writeWholeDigits(char* out, std::uint32_t whole) {
@@ -217,6 +220,22 @@ char* writeWholeDigits(char* out, std::uint32_t whole) {
   store(out, leadingZeros == 8 ? 0 : digits >> (8 * leadingZeros));
   return out + 8 - leadingZeros;
 }
+
+// The end of the export form of a number of hundredths, by its cents:
+// nothing for 0, ".5" for 50, ".05" for 5.
+struct CentsText {
+  std::uint32_t text;  // the characters, the first in the lowest byte
+  std::uint8_t length;
+};
+
+constexpr std::array<CentsText, 100> kCentsTexts = [] {
+  std::array<CentsText, 100> texts{};
+  for (std::uint32_t cents = 1; cents < 100; ++cents) {
+    const std::uint32_t tens = '0' + cents / 10, units = '0' + cents % 10;
+    texts[cents] = cents % 10 == 0 ? CentsText{'.' | tens << 8, 2} : CentsText{'.' | tens << 8 | units << 16, 3};
+  }
+  return texts;
+}();
 
 // The commonest stored values: whole numbers (dates, counts, whole amounts)
 // and doubles that are the double nearest to a number of hundredths (amounts
@@ -237,23 +256,20 @@ char* writeWholeOrCents(char* out, std::uint64_t mantissa, int shift, bool singl
     if (hundredfold - (cents << shift) + 50 > 100) return nullptr;  // farther than half a last place
     if (cents >= kPowersOfTen[10]) return nullptr;
   }
-  const auto whole = static_cast<std::uint32_t>(cents / 100);
-  const auto fraction = static_cast<std::uint32_t>(cents % 100);
-  out = writeWholeDigits(out, whole);
-  if (fraction == 0) return out;
-  *out = '.';
-  const std::uint64_t pair = eightDigits(fraction) >> 48;  // its two digits
-  store(out + 1, pair);
-  return out + (fraction % 10 == 0 ? 2 : 3);
+  out = writeWholeDigits(out, static_cast<std::uint32_t>(cents / 100));
+  const CentsText& tail = kCentsTexts[cents % 100];
+  store(out, tail.text);
+  return out + tail.length;
 }
 
-// The export form of a positive stored value m * 2^(x - 128 - w) on the
-// fast path; nullptr when the value needs the general one.
-char* writeStoredFast(char* out, std::uint64_t mantissa, int exponentByte, Precision precision) {
+// The export form of a positive stored value m * 2^(x - 128 - w) that is
+// not one of those, rounded on the fast path; nullptr when the value needs
+// the general one. Kept out of line, so that the commonest values are written
+// without its set-up.
+[[gnu::noinline]] char* writeRoundedStored(char* out, std::uint64_t mantissa, int exponentByte, Precision precision) {
   const bool single = precision == Precision::Single;
   const Form form = formOf(precision);
   const int shift = 128 + (single ? 24 : 56) - exponentByte;
-  if (char* end = writeWholeOrCents(out, mantissa, shift, single)) return end;
   const DecimalExponent& e = (single ? kSingleExponents : kDoubleExponents)[static_cast<std::size_t>(exponentByte)];
   int scale = form.digits - e.estimate - (mantissa >= e.reaching);
   if (shift < 1 || shift > 127 || scale > 19) return nullptr;
@@ -315,6 +331,33 @@ char* writeStoredFast(char* out, std::uint64_t mantissa, int exponentByte, Preci
   return out + significant + 1;
 }
 
+template <Precision precision>
+char* writeStored(char* out, const std::uint8_t* stored) {
+  constexpr int kMantissaBytes = precision == Precision::Single ? 3 : 7;
+  const std::uint8_t exponent = stored[kMantissaBytes];
+  if (exponent == 0) {  // zero, whatever the other bytes hold
+    *out = '0';
+    return out + 1;
+  }
+  // The mantissa bytes are little-endian, as the host's; the sign bit stands for the leading one.
+  std::uint64_t mantissa = 0;
+  if constexpr (precision == Precision::Single) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, stored, sizeof word);
+    mantissa = word & 0xFFFFFF;
+  } else {
+    std::memcpy(&mantissa, stored, sizeof mantissa);
+    mantissa &= 0xFFFFFFFFFFFFFF;
+  }
+  if ((stored[kMantissaBytes - 1] & 0x80) != 0) *out++ = '-';
+  mantissa |= std::uint64_t{1} << (8 * kMantissaBytes - 1);
+  const int shift = 128 + 8 * kMantissaBytes - exponent;
+  if (char* end = writeWholeOrCents(out, mantissa, shift, precision == Precision::Single)) return end;
+  if (char* end = writeRoundedStored(out, mantissa, exponent, precision)) return end;
+  const int zeros = std::countr_zero(mantissa);
+  return writeMagnitude(out, {mantissa >> zeros, zeros - shift}, false, precision);
+}
+
 }  // namespace
 
 void appendExportNumber(std::string& out, long double value, Precision precision) {
@@ -323,35 +366,22 @@ void appendExportNumber(std::string& out, long double value, Precision precision
 }
 
 char* writeStoredExportNumber(char* out, const std::uint8_t* stored, Precision precision) {
-  const int mantissaBytes = precision == Precision::Single ? 3 : 7;
-  const std::uint8_t exponent = stored[mantissaBytes];
-  if (exponent == 0) {  // zero, whatever the other bytes hold
-    *out++ = '0';
-    return out;
-  }
-  // The mantissa bytes are little-endian, as the host's; the sign bit stands for the leading one.
-  std::uint64_t mantissa = 0;
-  if (precision == Precision::Single) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, stored, sizeof word);
-    mantissa = word & 0xFFFFFF;
-  } else {
-    std::memcpy(&mantissa, stored, sizeof mantissa);
-    mantissa &= 0xFFFFFFFFFFFFFF;
-  }
-  const bool negative = (stored[mantissaBytes - 1] & 0x80) != 0;
-  mantissa |= std::uint64_t{1} << (8 * mantissaBytes - 1);
-  if (negative) *out++ = '-';
-  if (char* end = writeStoredFast(out, mantissa, exponent, precision)) return end;
-  const int zeros = std::countr_zero(mantissa);
-  return writeMagnitude(out, {mantissa >> zeros, exponent - 128 - 8 * mantissaBytes + zeros}, false, precision);
+  return precision == Precision::Single ? writeStored<Precision::Single>(out, stored)
+                                        : writeStored<Precision::Double>(out, stored);
 }
 
-char* writeExportNumber(char* out, std::int16_t value) { return writeInteger(out, value); }
+char* writeExportNumber(char* out, std::int16_t value) {
+  if (value == 0) {
+    *out = '0';
+    return out + 1;
+  }
+  if (value < 0) *out++ = '-';
+  return writeWholeDigits(out, static_cast<std::uint32_t>(value < 0 ? -value : value));
+}
 
 void appendExportNumber(std::string& out, std::int16_t value) {
   char text[kNumberRoom];
-  out.append(text, writeInteger(text, value));
+  out.append(text, writeExportNumber(text, value));
 }
 
 std::string exportNumber(long double value, Precision precision) {
