@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "frame/mbf.h"
-#include "frame/number_forms.h"
+#include "frame/stored_number_form.h"
 
 namespace tx::ascii {
 
@@ -129,9 +129,9 @@ char* writeItems(char* out, const records::AssetRecords& asset, const FlatLine<N
         out += item.width + 1;
         *out++ = '"';
         break;
-      case Write::Single: out = writeStoredExportNumber(out, bytes, Precision::Single); break;
-      case Write::Double: out = writeStoredExportNumber(out, bytes, Precision::Double); break;
-      case Write::Integer: out = writeExportNumber(out, mbf::decodeInteger(bytes)); break;
+      case Write::Single: out = writeStoredNumber<Precision::Single>(out, bytes); break;
+      case Write::Double: out = writeStoredNumber<Precision::Double>(out, bytes); break;
+      case Write::Integer: out = writeIntegerNumber(out, mbf::decodeInteger(bytes)); break;
     }
     *out++ = ',';
   }

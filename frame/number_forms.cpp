@@ -8,10 +8,15 @@
 #include <cstring>
 
 #include "frame/exact_decimal.h"
+#include "frame/stored_number_form.h"
 
 namespace tx {
 
 namespace {
+
+using stored_form::eightDigits;
+using stored_form::store;
+using stored_form::trailingZeroDigits;
 
 struct Form {
   int digits;           // significant digits shown
@@ -147,9 +152,6 @@ char* writeMagnitude(char* out, detail::BinaryValue magnitude, bool negative, Pr
 // single's mantissa times up to 10^12) and in 128 bits otherwise. The D
 // digits come out of a few multiplications in one register.
 
-// Stored bytes and digit words are taken as little-endian words.
-static_assert(std::endian::native == std::endian::little);
-
 struct DecimalExponent {
   std::int8_t estimate;    // e or e - 1
   std::uint64_t reaching;  // mantissas from this one on have e = estimate + 1
@@ -179,26 +181,6 @@ std::array<DecimalExponent, 256> decimalExponents(int width) {
 const std::array<DecimalExponent, 256> kSingleExponents = decimalExponents(24);
 const std::array<DecimalExponent, 256> kDoubleExponents = decimalExponents(56);
 
-// The 8 digits of a value below 10^8 as the bytes of a word, the first digit
-// in its lowest byte, so that storing the word writes them in order: split
-// into halves of four digits, pairs and single digits, all lanes at once.
-// Built in a register, so that counting its trailing zeros reads no memory
-// just written.
-std::uint64_t eightDigits(std::uint32_t value) {
-  std::uint64_t lanes = value / 10000 | std::uint64_t{value % 10000} << 32;
-  std::uint64_t high = (lanes * 10486 >> 20) & 0x0000007F0000007F;  // / 100 for lanes below 10^4
-  lanes = high | (lanes - high * 100) << 16;
-  high = (lanes * 103 >> 10) & 0x000F000F000F000F;  // / 10 for lanes below 100
-  lanes = high | (lanes - high * 10) << 8;
-  return lanes | 0x3030303030303030;
-}
-
-// How many '0' characters end the 8 digits of a word of eightDigits.
-int trailingZeroDigits(std::uint64_t digits) {
-  const std::uint64_t nonZero = digits ^ 0x3030303030303030;  // '0' bytes become zero bytes
-  return nonZero == 0 ? 8 : std::countl_zero(nonZero) / 8;
-}
-
 // round(m * 10^scale / 2^shift), halves up; shift 1..127, scale 0..19. The
 // quotient by 2^(shift-1), twice the value, is below 2^64 here.
 std::uint64_t scaledRounded(std::uint64_t mantissa, int scale, int shift, bool fits64) {
@@ -208,65 +190,9 @@ std::uint64_t scaledRounded(std::uint64_t mantissa, int scale, int shift, bool f
   return (twice + 1) >> 1;
 }
 
-template <typename Word>
-void store(char* at, Word bytes) {
-  std::memcpy(at, &bytes, sizeof bytes);
-}
-
-// The digits of a whole number below 10^8, without leading zeros (none for 0).
-char* writeWholeDigits(char* out, std::uint32_t whole) {
-  const std::uint64_t digits = eightDigits(whole);
-  const int leadingZeros = std::countr_zero(digits ^ 0x3030303030303030) / 8;  // 8 for 0
-  store(out, leadingZeros == 8 ? 0 : digits >> (8 * leadingZeros));
-  return out + 8 - leadingZeros;
-}
-
-// The end of the export form of a number of hundredths, by its cents:
-// nothing for 0, ".5" for 50, ".05" for 5.
-struct CentsText {
-  std::uint32_t text;  // the characters, the first in the lowest byte
-  std::uint8_t length;
-};
-
-constexpr std::array<CentsText, 100> kCentsTexts = [] {
-  std::array<CentsText, 100> texts{};
-  for (std::uint32_t cents = 1; cents < 100; ++cents) {
-    const std::uint32_t tens = '0' + cents / 10, units = '0' + cents % 10;
-    texts[cents] = cents % 10 == 0 ? CentsText{'.' | tens << 8, 2} : CentsText{'.' | tens << 8 | units << 16, 3};
-  }
-  return texts;
-}();
-
-// The commonest stored values: whole numbers (dates, counts, whole amounts)
-// and doubles that are the double nearest to a number of hundredths (amounts
-// in cents). A double within half a unit of its last place of c / 100, with
-// c below 10^15, rounds to c / 100 at 16 digits: its last place is finer
-// than a third of the 16th digit. So the export form is c / 100 itself:
-// the whole part, and the cents without trailing zeros. nullptr for others.
-char* writeWholeOrCents(char* out, std::uint64_t mantissa, int shift, bool single) {
-  if (shift < 1 || shift > 63) return nullptr;
-  std::uint64_t cents = 0;
-  if (single) {
-    if ((mantissa & ((std::uint64_t{1} << shift) - 1)) != 0) return nullptr;
-    cents = (mantissa >> shift) * 100;
-    if (cents >= kPowersOfTen[9]) return nullptr;  // 10^7 and up: the exponent form
-  } else {
-    const std::uint64_t hundredfold = mantissa * 100;  // below 2^63
-    cents = ((hundredfold >> (shift - 1)) + 1) >> 1;
-    if (hundredfold - (cents << shift) + 50 > 100) return nullptr;  // farther than half a last place
-    if (cents >= kPowersOfTen[10]) return nullptr;
-  }
-  out = writeWholeDigits(out, static_cast<std::uint32_t>(cents / 100));
-  const CentsText& tail = kCentsTexts[cents % 100];
-  store(out, tail.text);
-  return out + tail.length;
-}
-
-// The export form of a positive stored value m * 2^(x - 128 - w) that is
-// not one of those, rounded on the fast path; nullptr when the value needs
-// the general one. Kept out of line, so that the commonest values are written
-// without its set-up.
-[[gnu::noinline]] char* writeRoundedStored(char* out, std::uint64_t mantissa, int exponentByte, Precision precision) {
+// A positive stored value m * 2^(x - 128 - w) rounded on the fast path;
+// nullptr when the value needs the general one.
+char* writeRoundedStored(char* out, std::uint64_t mantissa, int exponentByte, Precision precision) {
   const bool single = precision == Precision::Single;
   const Form form = formOf(precision);
   const int shift = 128 + (single ? 24 : 56) - exponentByte;
@@ -309,8 +235,8 @@ char* writeWholeOrCents(char* out, std::uint64_t mantissa, int shift, bool singl
   // (the room of an export number allows them).
   if (exponent <= 0) {
     *out = '.';
-    store(out + 1, 0x3030303030303030);
-    store(out + 9, 0x3030303030303030);
+    store(out + 1, stored_form::kZeroDigits);
+    store(out + 9, stored_form::kZeroDigits);
     store(out + 1 - exponent, first);
     store(out + 9 - exponent, second);
     return out + 1 - exponent + significant;
@@ -331,33 +257,6 @@ char* writeWholeOrCents(char* out, std::uint64_t mantissa, int shift, bool singl
   return out + significant + 1;
 }
 
-template <Precision precision>
-char* writeStored(char* out, const std::uint8_t* stored) {
-  constexpr int kMantissaBytes = precision == Precision::Single ? 3 : 7;
-  const std::uint8_t exponent = stored[kMantissaBytes];
-  if (exponent == 0) {  // zero, whatever the other bytes hold
-    *out = '0';
-    return out + 1;
-  }
-  // The mantissa bytes are little-endian, as the host's; the sign bit stands for the leading one.
-  std::uint64_t mantissa = 0;
-  if constexpr (precision == Precision::Single) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, stored, sizeof word);
-    mantissa = word & 0xFFFFFF;
-  } else {
-    std::memcpy(&mantissa, stored, sizeof mantissa);
-    mantissa &= 0xFFFFFFFFFFFFFF;
-  }
-  if ((stored[kMantissaBytes - 1] & 0x80) != 0) *out++ = '-';
-  mantissa |= std::uint64_t{1} << (8 * kMantissaBytes - 1);
-  const int shift = 128 + 8 * kMantissaBytes - exponent;
-  if (char* end = writeWholeOrCents(out, mantissa, shift, precision == Precision::Single)) return end;
-  if (char* end = writeRoundedStored(out, mantissa, exponent, precision)) return end;
-  const int zeros = std::countr_zero(mantissa);
-  return writeMagnitude(out, {mantissa >> zeros, zeros - shift}, false, precision);
-}
-
 }  // namespace
 
 void appendExportNumber(std::string& out, long double value, Precision precision) {
@@ -365,19 +264,23 @@ void appendExportNumber(std::string& out, long double value, Precision precision
   out.append(text, writeMagnitude(text, detail::splitBinary(value), value < 0, precision));
 }
 
-char* writeStoredExportNumber(char* out, const std::uint8_t* stored, Precision precision) {
-  return precision == Precision::Single ? writeStored<Precision::Single>(out, stored)
-                                        : writeStored<Precision::Double>(out, stored);
+namespace stored_form {
+
+char* writeOtherStored(char* out, std::uint64_t mantissa, int exponentByte, Precision precision) {
+  if (char* end = writeRoundedStored(out, mantissa, exponentByte, precision)) return end;
+  const int zeros = std::countr_zero(mantissa);
+  const int shift = 128 + (precision == Precision::Single ? 24 : 56) - exponentByte;
+  return writeMagnitude(out, {mantissa >> zeros, zeros - shift}, false, precision);
 }
 
-char* writeExportNumber(char* out, std::int16_t value) {
-  if (value == 0) {
-    *out = '0';
-    return out + 1;
-  }
-  if (value < 0) *out++ = '-';
-  return writeWholeDigits(out, static_cast<std::uint32_t>(value < 0 ? -value : value));
+}  // namespace stored_form
+
+char* writeStoredExportNumber(char* out, const std::uint8_t* stored, Precision precision) {
+  return precision == Precision::Single ? writeStoredNumber<Precision::Single>(out, stored)
+                                        : writeStoredNumber<Precision::Double>(out, stored);
 }
+
+char* writeExportNumber(char* out, std::int16_t value) { return writeIntegerNumber(out, value); }
 
 void appendExportNumber(std::string& out, std::int16_t value) {
   char text[kNumberRoom];
