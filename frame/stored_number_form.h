@@ -41,10 +41,21 @@ inline std::uint64_t eightDigits(std::uint32_t value) {
 // How many '0' characters end the 8 digits of a word of eightDigits.
 inline int trailingZeroDigits(std::uint64_t digits) { return std::countl_zero(digits ^ kZeroDigits) / 8; }
 
+// The four digits of every number below 10^4 as the bytes of a word, the
+// first digit lowest.
+inline constexpr std::array<std::uint32_t, 10000> kFourDigits = [] {
+  std::array<std::uint32_t, 10000> words{};
+  for (std::uint32_t n = 0; n < words.size(); ++n) {
+    words[n] = ('0' + n / 1000) | ('0' + n / 100 % 10) << 8 | ('0' + n / 10 % 10) << 16 | ('0' + n % 10) << 24;
+  }
+  return words;
+}();
+
 // The digits of a whole number below 10^8, without leading zeros (none for
 // 0), in one 8-byte store.
 inline char* writeWholeDigits(char* out, std::uint32_t whole) {
-  const std::uint64_t digits = eightDigits(whole);
+  const std::uint32_t high = whole / 10000;
+  const std::uint64_t digits = kFourDigits[high] | std::uint64_t{kFourDigits[whole - high * 10000]} << 32;
   const int leadingZeros = std::countr_zero(digits ^ kZeroDigits) / 8;  // 8 for 0
   store(out, leadingZeros == 8 ? 0 : digits >> (8 * leadingZeros));
   return out + 8 - leadingZeros;
@@ -66,28 +77,61 @@ inline constexpr std::array<CentsText, 100> kCentsTexts = [] {
   return texts;
 }();
 
-// The commonest stored values, m * 2^-shift with the mantissa's leading bit
-// set: whole numbers (dates, counts, whole amounts) and doubles that are the
-// double nearest to a number of hundredths (amounts in cents). A double
-// within half a unit of its last place of c / 100, with c below 10^15,
-// rounds to c / 100 at 16 digits: its last place is finer than a third of
-// the 16th digit. So the export form is c / 100 itself: the whole part, and
-// the cents without trailing zeros. nullptr for other values.
-inline char* writeWholeOrCents(char* out, std::uint64_t mantissa, int shift, Precision precision) {
-  if (shift < 1 || shift > 63) return nullptr;
-  std::uint64_t cents = 0;
-  if (precision == Precision::Single) {
-    if ((mantissa & ((std::uint64_t{1} << shift) - 1)) != 0) return nullptr;
-    cents = (mantissa >> shift) * 100;
-    if (cents >= 1'000'000'000) return nullptr;  // 10^7 and up: the exponent form
-  } else {
-    const std::uint64_t hundredfold = mantissa * 100;  // below 2^63
-    cents = ((hundredfold >> (shift - 1)) + 1) >> 1;
-    if (hundredfold - (cents << shift) + 50 > 100) return nullptr;  // farther than half a last place
-    if (cents >= 10'000'000'000) return nullptr;                    // whole parts of 8 digits at most
+// How far, in units of 2^-shift / 100, a single m * 2^-shift may lie from a
+// number of hundredths c / 100 and still round to it at 7 digits: less than
+// half the 7th digit's unit at the least decimal exponent e of values with
+// that shift, 50 * 2^shift * 10^(e - 7). (For doubles half a unit of the
+// last place, 50, is always finer, see below.)
+inline constexpr std::array<std::uint64_t, 64> kSingleCentsReach = [] {
+  __extension__ typedef unsigned __int128 Wide;
+  std::array<std::uint64_t, 64> reach{};
+  for (int shift = 1; shift < 64; ++shift) {
+    // The least value with this shift is 2^(23 - shift); e is its count of
+    // digits before the point (negative: zeros after it).
+    int e = 0;
+    if (shift <= 23) {
+      for (std::uint64_t v = std::uint64_t{1} << (23 - shift); v != 0; v /= 10) ++e;
+    } else {
+      Wide power = 1;
+      while (power < Wide{1} << (shift - 23)) power *= 10, --e;
+      ++e;
+    }
+    Wide tenths = 1;  // 10^(7 - e)
+    for (int i = e; i < 7; ++i) tenths *= 10;
+    reach[static_cast<std::size_t>(shift)] = static_cast<std::uint64_t>((Wide{50} << shift) / tenths);
   }
-  out = writeWholeDigits(out, static_cast<std::uint32_t>(cents / 100));
-  const CentsText& tail = kCentsTexts[cents % 100];
+  return reach;
+}();
+
+// The commonest stored values, m * 2^-shift with the mantissa's leading bit
+// set: whole numbers (dates, counts, whole amounts) and values that are the
+// one stored nearest to a number of hundredths c / 100 (amounts in cents).
+// A double within half a unit of its last place of c / 100, with c below
+// 10^15, rounds to c / 100 at 16 digits: its last place is finer than a
+// third of the 16th digit. A single rounds to c / 100 at 7 digits when c is
+// below 10^7 and it lies within the reach above. So the export form is
+// c / 100 itself: the whole part, and the cents without trailing zeros.
+// nullptr for other values.
+inline char* writeWholeOrCents(char* out, std::uint64_t mantissa, int shift, Precision precision) {
+  if (shift < 1 || shift > 63) return nullptr;  // values of 2^-8 or more, with no bits below the point
+  std::uint64_t whole = mantissa >> shift;
+  const std::uint64_t fraction = mantissa & ((std::uint64_t{1} << shift) - 1);
+  const bool single = precision == Precision::Single;
+  std::uint64_t cents = 0;
+  if (fraction != 0) {
+    const std::uint64_t hundredfold = fraction * 100;  // below 2^63
+    cents = ((hundredfold >> (shift - 1)) + 1) >> 1;
+    const std::uint64_t reach = single ? kSingleCentsReach[static_cast<std::size_t>(shift)] : 51;
+    if (hundredfold - (cents << shift) + (reach - 1) > 2 * (reach - 1)) return nullptr;  // not within reach
+    const bool carry = cents == 100;  // .995 and up: the next whole number
+    whole += carry;
+    cents -= carry ? 100 : 0;
+  }
+  // At most 7 significant digits for a single (whole numbers from 10^7 on take
+  // the exponent form), whole parts of 8 digits for a double.
+  if (single ? (fraction == 0 ? whole : whole * 100 + cents) >= 10'000'000 : whole >= 100'000'000) return nullptr;
+  out = writeWholeDigits(out, static_cast<std::uint32_t>(whole));
+  const CentsText& tail = kCentsTexts[cents];
   store(out, tail.text);
   return out + tail.length;
 }
