@@ -29,6 +29,7 @@ struct LineItem {
 constexpr LineItem text(Field f) { return {f, Item::Text}; }
 constexpr LineItem number(Field f) { return {f, Item::Number}; }
 
+// clang-format off
 constexpr std::array kStandardHeader = {
     text(m1::assetNumber),     text(m1::statusCode),      text(m1::classification), text(m1::propertyClass),
     text(m1::description),     text(m1::location),        text(m1::userField2),     number(m1::acquisitionDate),
@@ -57,11 +58,12 @@ BookItems bookItems(const records::BookFields& b) {
           number(b.currentDepreciation), number(b.amountB), number(b.array3),  number(b.amountC),
           number(b.period),      number(b.integerB),  number(b.array1)};
 }
+// clang-format on
 
 // An item as the writer walks it: where its bytes are and how it is written.
 enum class Write : std::uint8_t {
-  Text,       // quoted, copied exactly
-  WideText,   // quoted; far enough from the record end to be copied as 32 bytes
+  Text,      // quoted, copied exactly
+  WideText,  // quoted; far enough from the record end to be copied as 32 bytes
   Single,
   Double,
   Integer,

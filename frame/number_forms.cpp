@@ -23,9 +23,7 @@ struct Form {
   char exponentLetter;  // marks the exponent form
 };
 
-constexpr Form formOf(Precision precision) {
-  return precision == Precision::Single ? Form{7, 'E'} : Form{16, 'D'};
-}
+constexpr Form formOf(Precision precision) { return precision == Precision::Single ? Form{7, 'E'} : Form{16, 'D'}; }
 
 // 10^0 .. 10^19, the powers that fit in 64 bits.
 constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
@@ -140,7 +138,6 @@ char* writeMagnitude(char* out, detail::BinaryValue magnitude, bool negative, Pr
   return writeRounded(out, magnitude, form);
 }
 
-
 // --- The fast path of stored values. A stored value is m * 2^(x - 128 - w)
 // with its w-bit mantissa m (leading bit set) and exponent byte x, so it
 // lies in [2^(x-129), 2^(x-128)), an interval that holds at most one power
@@ -224,7 +221,7 @@ char* writeRoundedStored(char* out, std::uint64_t mantissa, int exponentByte, Pr
     zeros = secondZeros == 8 ? 8 + trailingZeroDigits(first) : secondZeros;
   }
   const int significant = form.digits - zeros;
-  const int exponent = form.digits - scale;  // digits before the point
+  const int exponent = form.digits - scale;                              // digits before the point
   if (exponent > form.digits || significant - exponent > form.digits) {  // the exponent form
     char digits[16];
     store(digits, first);

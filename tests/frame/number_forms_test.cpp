@@ -96,8 +96,8 @@ TEST(NumberFormsTest, StoredBytesGiveWhatTheGeneralPathGivesTheirValue) {
           for (std::size_t i = 0; i + 1 < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(mantissa >> (8 * i));
           bytes[bytes.size() - 2] = static_cast<std::uint8_t>((bytes[bytes.size() - 2] & 0x7F) | (negative ? 0x80 : 0));
           bytes.back() = static_cast<std::uint8_t>(exponent);
-          const long double value = precision == Precision::Single ? mbf::decodeSingle(bytes.data())
-                                                                   : mbf::decodeDouble(bytes.data());
+          const long double value =
+              precision == Precision::Single ? mbf::decodeSingle(bytes.data()) : mbf::decodeDouble(bytes.data());
           ASSERT_EQ(storedExport(bytes, precision), exportNumber(value, precision)) << hexFromBytes(bytes);
         }
       }

@@ -274,9 +274,11 @@ TEST(DigitFieldValueTest, WorkedExamples) {
     std::string field;
     double value;
   } cases[] = {
+      // clang-format off
       {"00150", 150},   {"  150", 150},  {"1 5 0", 150},  {"-0012", -12}, {"+ 007", 7},
       {"+-5  ", 0},     {"12-34", 12},   {"5,3  ", 5},    {"-,5  ", 0},   {std::string(5, '\0'), 0},
       {"99999", 99999}, {"1.5  ", 1.5},  {"1E3  ", 1000}, {"12A34", 12},  {"1\x1A" "234", 1},
+      // clang-format on
   };
   for (const auto& c : cases) EXPECT_EQ(digitFieldValue(c.field), c.value) << c.field;
 }
