@@ -14,9 +14,8 @@ namespace tx {
 
 namespace {
 
-using stored_form::eightDigits;
+using stored_form::kZeroDigits;
 using stored_form::store;
-using stored_form::trailingZeroDigits;
 
 struct Form {
   int digits;           // significant digits shown
@@ -178,6 +177,22 @@ std::array<DecimalExponent, 256> decimalExponents(int width) {
 const std::array<DecimalExponent, 256> kSingleExponents = decimalExponents(24);
 const std::array<DecimalExponent, 256> kDoubleExponents = decimalExponents(56);
 
+// The 8 digits of a value below 10^8 as the bytes of a word, the first digit
+// in its lowest byte, so that storing the word writes them in order: split
+// into halves of four digits, pairs and single digits, all lanes at once.
+// Built in a register, so that counting its zeros reads no memory just written.
+std::uint64_t eightDigits(std::uint32_t value) {
+  std::uint64_t lanes = value / 10000 | std::uint64_t{value % 10000} << 32;
+  std::uint64_t high = (lanes * 10486 >> 20) & 0x0000007F0000007F;  // / 100 for lanes below 10^4
+  lanes = high | (lanes - high * 100) << 16;
+  high = (lanes * 103 >> 10) & 0x000F000F000F000F;  // / 10 for lanes below 100
+  lanes = high | (lanes - high * 10) << 8;
+  return lanes | kZeroDigits;
+}
+
+// How many '0' characters end the 8 digits of a word of eightDigits.
+int trailingZeroDigits(std::uint64_t digits) { return std::countl_zero(digits ^ kZeroDigits) / 8; }
+
 // round(m * 10^scale / 2^shift), halves up; shift 1..127, scale 0..19. The
 // quotient by 2^(shift-1), twice the value, is below 2^64 here.
 std::uint64_t scaledRounded(std::uint64_t mantissa, int scale, int shift, bool fits64) {
@@ -232,8 +247,8 @@ char* writeRoundedStored(char* out, std::uint64_t mantissa, int exponentByte, Pr
   // (the room of an export number allows them).
   if (exponent <= 0) {
     *out = '.';
-    store(out + 1, stored_form::kZeroDigits);
-    store(out + 9, stored_form::kZeroDigits);
+    store(out + 1, kZeroDigits);
+    store(out + 9, kZeroDigits);
     store(out + 1 - exponent, first);
     store(out + 9 - exponent, second);
     return out + 1 - exponent + significant;
@@ -272,16 +287,9 @@ char* writeOtherStored(char* out, std::uint64_t mantissa, int exponentByte, Prec
 
 }  // namespace stored_form
 
-char* writeStoredExportNumber(char* out, const std::uint8_t* stored, Precision precision) {
-  return precision == Precision::Single ? writeStoredNumber<Precision::Single>(out, stored)
-                                        : writeStoredNumber<Precision::Double>(out, stored);
-}
-
-char* writeExportNumber(char* out, std::int16_t value) { return writeIntegerNumber(out, value); }
-
 void appendExportNumber(std::string& out, std::int16_t value) {
   char text[kNumberRoom];
-  out.append(text, writeExportNumber(text, value));
+  out.append(text, writeIntegerNumber(text, value));
 }
 
 std::string exportNumber(long double value, Precision precision) {

@@ -25,22 +25,6 @@ void store(char* at, Word bytes) {
   std::memcpy(at, &bytes, sizeof bytes);
 }
 
-// The 8 digits of a value below 10^8 as the bytes of a word, the first digit
-// in its lowest byte, so that storing the word writes them in order: split
-// into halves of four digits, pairs and single digits, all lanes at once.
-// Built in a register, so that counting its zeros reads no memory just written.
-inline std::uint64_t eightDigits(std::uint32_t value) {
-  std::uint64_t lanes = value / 10000 | std::uint64_t{value % 10000} << 32;
-  std::uint64_t high = (lanes * 10486 >> 20) & 0x0000007F0000007F;  // / 100 for lanes below 10^4
-  lanes = high | (lanes - high * 100) << 16;
-  high = (lanes * 103 >> 10) & 0x000F000F000F000F;  // / 10 for lanes below 100
-  lanes = high | (lanes - high * 10) << 8;
-  return lanes | kZeroDigits;
-}
-
-// How many '0' characters end the 8 digits of a word of eightDigits.
-inline int trailingZeroDigits(std::uint64_t digits) { return std::countl_zero(digits ^ kZeroDigits) / 8; }
-
 // The four digits of every number below 10^4 as the bytes of a word, the
 // first digit lowest.
 inline constexpr std::array<std::uint32_t, 10000> kFourDigits = [] {
@@ -113,7 +97,7 @@ inline constexpr std::array<std::uint64_t, 64> kSingleCentsReach = [] {
 // c / 100 itself: the whole part, and the cents without trailing zeros.
 // nullptr for other values.
 inline char* writeWholeOrCents(char* out, std::uint64_t mantissa, int shift, Precision precision) {
-  if (shift < 1 || shift > 63) return nullptr;  // values of 2^-8 or more, with no bits below the point
+  if (shift < 1 || shift > 63) return nullptr;  // whole from 2^w on, no cents below 2^(w-64)
   std::uint64_t whole = mantissa >> shift;
   const std::uint64_t fraction = mantissa & ((std::uint64_t{1} << shift) - 1);
   const bool single = precision == Precision::Single;

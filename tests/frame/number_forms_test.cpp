@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/mbf.h"
+#include "frame/stored_number_form.h"
 #include "tests/support/vectors.h"
 
 namespace tx {
@@ -27,7 +28,9 @@ long double storedSingle(long double value) { return mbf::decodeSingle(mbf::enco
 // The export form written straight from the stored bytes.
 std::string storedExport(std::span<const std::uint8_t> bytes, Precision precision) {
   char text[kExportNumberRoom];
-  return std::string(text, writeStoredExportNumber(text, bytes.data(), precision));
+  char* end = precision == Precision::Single ? writeStoredNumber<Precision::Single>(text, bytes.data())
+                                             : writeStoredNumber<Precision::Double>(text, bytes.data());
+  return std::string(text, end);
 }
 std::string storedExport(const std::string& hex, Precision precision) {
   return storedExport(bytesFromHex(hex), precision);
