@@ -91,17 +91,15 @@ FlatItem flatten(const LineItem& item) {
 // The items of a line shape in order: the standard line is its header
 // followed by the five books.
 template <std::size_t N>
-struct FlatLine {
-  std::array<FlatItem, N> items;
-};
+using FlatLine = std::array<FlatItem, N>;
 
 template <std::size_t N>
 FlatLine<N> flatLine(std::span<const LineItem> header, bool withBooks) {
   FlatLine<N> line{};
   std::size_t n = 0;
-  for (const LineItem& item : header) line.items[n++] = flatten(item);
+  for (const LineItem& item : header) line[n++] = flatten(item);
   for (int k = 1; withBooks && k <= records::kBooks; ++k)
-    for (const LineItem& item : bookItems(records::book(k))) line.items[n++] = flatten(item);
+    for (const LineItem& item : bookItems(records::book(k))) line[n++] = flatten(item);
   return line;
 }
 
@@ -112,15 +110,15 @@ const FlatLine<kShortLine.size()> kShort = flatLine<kShortLine.size()>(kShortLin
 
 // Items are written into a buffer known to be large enough: the standard
 // line needs well under kExportLineRoom bytes, whatever the records hold
-// (40 texts of at most 25 bytes, 63 numbers of at most kExportNumberRoom),
-// with room left for the wide copies past an item's end.
-static_assert(40 * 27 + 63 * (kExportNumberRoom + 1) + 2 + kWideCopy < kExportLineRoom);
+// (40 texts of at most 25 bytes, 63 numbers of at most kExportNumberRoom,
+// each with its comma), with room left for the wide copies past an item's end.
+static_assert(40 * 28 + 63 * (kExportNumberRoom + 1) + 1 + kWideCopy < kExportLineRoom);
 
 // Every item followed by a comma.
 template <std::size_t N>
 char* writeItems(char* out, const records::AssetRecords& asset, const FlatLine<N>& line) {
   const std::uint8_t* records[2] = {asset.master1.data(), asset.master2.data()};
-  for (const FlatItem& item : line.items) {
+  for (const FlatItem& item : line) {
     const std::uint8_t* bytes = records[item.record] + item.offset;
     switch (item.write) {
       case Write::Text:
