@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstring>
+#include <span>
+#include <tuple>
 
 #include "frame/mbf.h"
-#include "frame/number_forms.h"
+#include "frame/stored_number_form.h"
 
 namespace tx::ascii {
 
@@ -27,6 +29,7 @@ struct LineItem {
 constexpr LineItem text(Field f) { return {f, Item::Text}; }
 constexpr LineItem number(Field f) { return {f, Item::Number}; }
 
+// clang-format off
 constexpr std::array kStandardHeader = {
     text(m1::assetNumber),     text(m1::statusCode),      text(m1::classification), text(m1::propertyClass),
     text(m1::description),     text(m1::location),        text(m1::userField2),     number(m1::acquisitionDate),
@@ -55,45 +58,82 @@ BookItems bookItems(const records::BookFields& b) {
           number(b.currentDepreciation), number(b.amountB), number(b.array3),  number(b.amountC),
           number(b.period),      number(b.integerB),  number(b.array1)};
 }
+// clang-format on
 
-// Items 29 to 103 of the standard line: the five books.
-const std::array<BookItems, records::kBooks>& allBookItems() {
-  static const std::array<BookItems, records::kBooks> items = {bookItems(records::book(1)), bookItems(records::book(2)),
-                                                              bookItems(records::book(3)), bookItems(records::book(4)),
-                                                              bookItems(records::book(5))};
-  return items;
+// An item as the writer walks it: where its bytes are and how it is written.
+enum class Write : std::uint8_t {
+  Text,      // quoted, copied exactly
+  WideText,  // quoted; far enough from the record end to be copied as 32 bytes
+  Single,
+  Double,
+  Integer,
+};
+
+struct FlatItem {
+  std::uint8_t record;  // 0: master 1, 1: master 2
+  std::uint8_t width;
+  std::uint16_t offset;
+  Write write;
+};
+
+constexpr std::size_t kWideCopy = 32;  // more than any text field's width
+
+FlatItem flatten(const LineItem& item) {
+  const Field& f = item.field;
+  const std::size_t length = f.record == records::Record::Master2 ? records::kMaster2Length : records::kMaster1Length;
+  Write write = Write::Integer;
+  if (item.item == Item::Text) write = f.offset + kWideCopy <= length ? Write::WideText : Write::Text;
+  else if (f.encoding == Encoding::Single) write = Write::Single;
+  else if (f.encoding == Encoding::Double) write = Write::Double;
+  return {static_cast<std::uint8_t>(f.record == records::Record::Master2), f.width, f.offset, write};
 }
+
+// The items of a line shape in order: the standard line is its header
+// followed by the five books.
+template <std::size_t N>
+using FlatLine = std::array<FlatItem, N>;
+
+template <std::size_t N>
+FlatLine<N> flatLine(std::span<const LineItem> header, bool withBooks) {
+  FlatLine<N> line{};
+  std::size_t n = 0;
+  for (const LineItem& item : header) line[n++] = flatten(item);
+  for (int k = 1; withBooks && k <= records::kBooks; ++k)
+    for (const LineItem& item : bookItems(records::book(k))) line[n++] = flatten(item);
+  return line;
+}
+
+constexpr std::size_t kStandardItems = kStandardHeader.size() + records::kBooks * std::tuple_size_v<BookItems>;
+static_assert(kStandardItems == 103 && kShortLine.size() == 27);
+const FlatLine<kStandardItems> kStandard = flatLine<kStandardItems>(kStandardHeader, true);
+const FlatLine<kShortLine.size()> kShort = flatLine<kShortLine.size()>(kShortLine, false);
 
 // Items are written into a buffer known to be large enough: the standard
 // line needs well under kExportLineRoom bytes, whatever the records hold
-// (40 texts of at most 25 bytes, 63 numbers of at most kExportNumberRoom).
-static_assert(40 * 27 + 63 * (kExportNumberRoom + 1) + 2 < kExportLineRoom);
+// (40 texts of at most 25 bytes, 63 numbers of at most kExportNumberRoom,
+// each with its comma), with room left for the wide copies past an item's end.
+static_assert(40 * 28 + 63 * (kExportNumberRoom + 1) + 1 + kWideCopy < kExportLineRoom);
 
-char* writeItem(char* out, const records::AssetRecords& asset, const LineItem& item) {
-  const std::uint8_t* bytes = asset.at(item.field);
-  if (item.item == Item::Text) {
-    *out++ = '"';
-    std::memcpy(out, bytes, item.field.width);
-    out += item.field.width;
-    *out++ = '"';
-    return out;
-  }
-  switch (item.field.encoding) {
-    case Encoding::Single: return writeStoredExportNumber(out, bytes, Precision::Single);
-    case Encoding::Double: return writeStoredExportNumber(out, bytes, Precision::Double);
-    case Encoding::Integer: return writeExportNumber(out, mbf::decodeInteger(bytes));
-    case Encoding::Text:
-    case Encoding::Digits: break;  // never numbers on these lines
-  }
-  return out;
-}
-
-template <class Items>
-char* writeItems(char* out, const records::AssetRecords& asset, const Items& items, bool& first) {
-  for (const LineItem& item : items) {
-    if (!first) *out++ = ',';
-    first = false;
-    out = writeItem(out, asset, item);
+// Every item followed by a comma.
+template <std::size_t N>
+char* writeItems(char* out, const records::AssetRecords& asset, const FlatLine<N>& line) {
+  const std::uint8_t* records[2] = {asset.master1.data(), asset.master2.data()};
+  for (const FlatItem& item : line) {
+    const std::uint8_t* bytes = records[item.record] + item.offset;
+    switch (item.write) {
+      case Write::Text:
+      case Write::WideText:
+        *out = '"';
+        if (item.write == Write::WideText) std::memcpy(out + 1, bytes, kWideCopy);
+        else std::memcpy(out + 1, bytes, item.width);
+        out += item.width + 1;
+        *out++ = '"';
+        break;
+      case Write::Single: out = writeStoredNumber<Precision::Single>(out, bytes); break;
+      case Write::Double: out = writeStoredNumber<Precision::Double>(out, bytes); break;
+      case Write::Integer: out = writeIntegerNumber(out, mbf::decodeInteger(bytes)); break;
+    }
+    *out++ = ',';
   }
   return out;
 }
@@ -102,18 +142,16 @@ char* writeItems(char* out, const records::AssetRecords& asset, const Items& ite
 
 std::string_view writeExportLine(ExportLineBuffer& buffer, records::AssetRecords& asset) {
   char* end = buffer.data();
-  bool first = true;
   if (asset.text(m1::propertyClass) == "L") {
-    end = writeItems(end, asset, kShortLine, first);
+    end = writeItems(end, asset, kShort);
   } else {
     if (mbf::decodeSingle(asset.at(m1::amountD)) < 1) {
       auto zero = mbf::encodeSingle(0);
       std::copy(zero.begin(), zero.end(), asset.master1.begin() + m1::amountD.offset);
     }
-    end = writeItems(end, asset, kStandardHeader, first);
-    for (const BookItems& items : allBookItems()) end = writeItems(end, asset, items, first);
+    end = writeItems(end, asset, kStandard);
   }
-  *end++ = '\r';
+  end[-1] = '\r';  // in place of the comma after the last item
   *end++ = '\n';
   return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }

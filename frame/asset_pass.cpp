@@ -5,6 +5,7 @@
 #include "frame/asset_reread.h"
 #include "frame/function_library.h"
 #include "frame/number_forms.h"
+#include "frame/record_counter.h"
 #include "frame/screens.h"
 
 namespace tx {
@@ -46,6 +47,7 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
            "Drive " + module.params().dataDrive.substr(0, 1) + std::string(10, ' ') + "of " +
                printedNumber(recordCount, Precision::Single));
 
+  RecordCounter counter(module.console(), 14, 39);
   records::AssetRecords asset;
   std::size_t range = 0;
   for (long record = 1;; ++record) {
@@ -65,7 +67,7 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
     if (record > recordCount) return;
     readAssetRecords(module, record, asset);
     if (selection.selects(asset)) steps.perAsset(asset, record);
-    showText(module, 14, 39, formatUsing("##,###", static_cast<long double>(record)));
+    counter.show(record);
     module.console().checkpoint();
   }
 }

@@ -5,6 +5,7 @@
 
 #include "frame/array_sort.h"
 #include "frame/function_library.h"
+#include "frame/sequential_input.h"
 
 namespace tx {
 
@@ -84,7 +85,7 @@ bool AssetSelection::holds(const Test& test, const AssetRecords& asset) const {
     case 2: {
       const Field number =
           assetNumberSource_ == AssetNumberSource::Master1 ? m1::assetNumber : records::master2::assetNumberCopy;
-      const double a = static_cast<double>(asset.number(number));
+      const double a = digitFieldValue(asset.text(number));
       if (test.lowerValue == 0 && test.upperValue == 0) return true;
       if (test.lowerValue != 0 && a < test.lowerValue) return false;
       return test.upperValue == 0 || a <= test.upperValue;

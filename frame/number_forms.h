@@ -29,12 +29,9 @@ std::string exportNumber(std::int16_t value);
 // Appending variants for writers that build large outputs.
 void appendExportNumber(std::string& out, long double value, Precision precision);
 void appendExportNumber(std::string& out, std::int16_t value);
-// The export form of a value as stored (4 MBF bytes for a single, 8 for a
-// double) or of an integer, written at `out`, which must have room for
-// kExportNumberRoom characters; returns the end. The fast path of the export.
+// The room any export form needs where it is written in place (the stored
+// values' forms of stored_number_form.h).
 inline constexpr std::size_t kExportNumberRoom = 48;
-char* writeStoredExportNumber(char* out, const std::uint8_t* stored, Precision precision);
-char* writeExportNumber(char* out, std::int16_t value);
 
 // A print mask applied to values, as PRINT USING does: each run of "#"
 // (with "$$", "," and ".") is a numeric field that takes the next value,

@@ -88,9 +88,9 @@ class TextOutputFile {
   void abandon() noexcept;
 
  private:
-  // Small enough that a full disk is reported soon after it fills, large
-  // enough that writing costs little.
-  static constexpr std::size_t kBufferBytes = 16 * 1024;
+  // Small enough that a full disk is reported soon after it fills (within
+  // one buffer), large enough that the host writes cost little.
+  static constexpr std::size_t kBufferBytes = 64 * 1024;
   FileHandle file_;
   std::string buffer_;
 };

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "frame/function_library.h"
 #include "frame/mbf.h"
 #include "host/io_error.h"
 
@@ -265,6 +266,47 @@ TEST(SequentialInputTest, SurvivesRandomBytes) {
         more = error.code() != 62;
       }
     }
+  }
+}
+
+TEST(DigitFieldValueTest, WorkedExamples) {
+  const struct {
+    std::string field;
+    double value;
+  } cases[] = {
+      // clang-format off
+      {"00150", 150},   {"  150", 150},  {"1 5 0", 150},  {"-0012", -12}, {"+ 007", 7},
+      {"+-5  ", 0},     {"12-34", 12},   {"5,3  ", 5},    {"-,5  ", 0},   {std::string(5, '\0'), 0},
+      {"99999", 99999}, {"1.5  ", 1.5},  {"1E3  ", 1000}, {"12A34", 12},  {"1\x1A" "234", 1},
+      // clang-format on
+  };
+  for (const auto& c : cases) EXPECT_EQ(digitFieldValue(c.field), c.value) << c.field;
+}
+
+// The integer routine must give exactly what the general parse gives: every
+// 5-byte text over digits, blanks, signs and the bytes that end or change a
+// number, then random bytes.
+TEST(DigitFieldValueTest, GivesWhatTheGeneralParseGivesForEveryFiveBytePattern) {
+  const std::string alphabet = std::string("079 +-.E,") + '\0' + '\x1A' + '\xFF';
+  std::string field(5, ' ');
+  const auto same = [&] {
+    const double fast = digitFieldValue(field), general = textValue(field);
+    return fast == general && std::signbit(fast) == std::signbit(general);
+  };
+  std::size_t pattern[5] = {};
+  for (;;) {
+    for (int i = 0; i < 5; ++i) field[static_cast<std::size_t>(i)] = alphabet[pattern[i]];
+    ASSERT_TRUE(same()) << '"' << field << '"';
+    int i = 0;
+    while (i < 5 && ++pattern[i] == alphabet.size()) pattern[i++] = 0;
+    if (i == 5) break;
+  }
+  std::mt19937 random(12);
+  for (int round = 0; round < 200000; ++round) {
+    for (char& c : field) {  // mostly the bytes of numbers, all digits among them
+      c = random() % 4 ? "0123456789 +-"[random() % 13] : static_cast<char>(random() % 256);
+    }
+    ASSERT_TRUE(same()) << '"' << field << '"';
   }
 }
 

@@ -123,6 +123,23 @@ TEST(FullDisk, AFailingFlushReportsDiskFullAndAbandonNeverThrows) {
   EXPECT_NO_THROW(out.close());
 }
 
+// The output buffer holds 64 KiB: 65 lines of 1000 bytes fit (65,000
+// bytes), the 66th write finds it full, writes it out and fails there.
+TEST(FullDisk, IsReportedByTheWriteThatFindsTheBufferFull) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Drives dev({{'F', "/dev"}}, 'F');
+  TextOutputFile out(dev, "F:full");
+  const std::string line(1000, 'x');
+  int writes = 0;
+  try {
+    for (; writes < 100; ++writes) out.write(line);
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.code(), 61);
+  }
+  EXPECT_EQ(writes, 65);  // writes 0..64 were kept; write 65, the 66th, failed
+  out.abandon();
+}
+
 TEST(ErrorCodes, HostFailuresMapOntoTheSystemCodes) {
   struct Case {
     int err, disk, printer;
