@@ -90,7 +90,10 @@ bool AskBook(ActivityModule& activity, ReportSelection& selection) {
   MessageTable& table = board.messageTable;
   std::vector<std::string> options;
   for (std::size_t i = 0; i < books.size(); ++i) {
-    options.push_back(" " + std::to_string(i + 1) + BookOption(module.company, books[i]));
+    std::string option = " ";
+    option += std::to_string(i + 1);
+    option += BookOption(module.company, books[i]);
+    options.push_back(std::move(option));
     table.set(static_cast<int>(i) + 1, options.back(), 13 + static_cast<int>(i), 32);
   }
   const int count = static_cast<int>(books.size());
