@@ -15,8 +15,12 @@ class TerminalPainter {
  public:
   explicit TerminalPainter(TerminalSession& session);
 
-  // The terminal lost what it showed (its size changed): repaint it all.
-  void invalidate() { repaintAll_ = true; }
+  // The terminal lost what it showed (its size changed, or another program
+  // had it): repaint it all, the cursor and its shape included.
+  void invalidate() {
+    repaintAll_ = true;
+    cursor_.reset();
+  }
 
   void show(Screen& screen);
 

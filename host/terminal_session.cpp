@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -76,10 +77,11 @@ TerminalSession::TerminalSession(bool noColour) {
   // stays off, so the terminal keeps its cursor-key mode; and ncurses must
   // not look at the keyboard either, so that every update runs to its end
   // even while keys are typed ahead.
-  raw();
+  cbreak();
   noecho();
   nonl();
   typeahead(-1);
+  keepSignalKeys();
   if (!noColour) setUpColours();
   cursorShapeControl_ = capability("Ss");
 }
@@ -107,6 +109,23 @@ void TerminalSession::suspend() {
 
 void TerminalSession::followResize() {
   if (const std::optional<WindowSize> size = windowSize()) resizeterm(size->rows, size->columns);
+}
+
+// Ctrl-C, Ctrl-\\ and Ctrl-Z stay what they are in the shell: the terminal
+// driver turns them into SIGINT, SIGQUIT and SIGTSTP, so there is a way out
+// of every screen however the program is busy (a break on the line is
+// SIGINT too). Only flow control (Ctrl-S, Ctrl-Q) and the driver's
+// literal-next and discard keys are turned off, so those bytes arrive.
+void TerminalSession::keepSignalKeys() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_lflag |= ISIG;
+  modes.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  modes.c_iflag |= BRKINT;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK);
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  def_prog_mode();  // ncurses restores these modes after a suspension
 }
 
 void TerminalSession::fail(const std::string& message) {

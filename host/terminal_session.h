@@ -1,7 +1,7 @@
 #pragma once
 // The terminal taken over through ncurses for the run of a module: checks
-// that there is a usable terminal, puts it in raw mode, and gives it back as
-// it was.
+// that there is a usable terminal, puts it in character mode (the signal
+// keys still work), and gives it back as it was.
 #include <string>
 #include <vector>
 
@@ -49,6 +49,7 @@ class TerminalSession {
  private:
   [[noreturn]] void fail(const std::string& message);
   void setUpColours();
+  void keepSignalKeys();
   void sendCursorShape(int shape);
 
   std::string previousLocale_;

@@ -22,6 +22,14 @@ struct ProbeSetup {
   std::string term = "xterm";  // empty: TERM unset
   std::string locale = "C.UTF-8";
   std::vector<std::string> environment;  // extra NAME=value entries
+  // Run under a small job-control shell, as from an interactive shell: the
+  // program is in a foreground process group of its own, so that Ctrl-Z
+  // really stops it. The shell reports "stopped" when it stops.
+  bool jobControl = false;
+  // Another program in place of the probe, with `arguments` as its own;
+  // its standard error goes to the report.
+  std::string program;
+  std::string workingDirectory;  // empty: the test's own
 };
 
 class ProbeProcess {
@@ -46,6 +54,10 @@ class ProbeProcess {
 
   void resize(int rows, int columns);
 
+  // Sends a signal to the program (under job control, to the program the
+  // shell started, not to the shell).
+  void signal(int number);
+
   // Everything the probe wrote to its terminal (or standard output) so far.
   const std::string& output() const { return output_; }
 
@@ -58,8 +70,9 @@ class ProbeProcess {
   void pump(std::chrono::steady_clock::time_point deadline);
 
   pid_t pid_ = -1;
-  int terminal_ = -1;  // pty master, or the read end of the output pipe
-  int keyboard_ = -1;  // pty master, or the write end of the input pipe
+  pid_t program_ = -1;  // the program itself: pid_, or the shell's child
+  int terminal_ = -1;   // pty master, or the read end of the output pipe
+  int keyboard_ = -1;   // pty master, or the write end of the input pipe
   int report_ = -1;
   bool outputEnded_ = false;
   bool reportEnded_ = false;
