@@ -175,7 +175,8 @@ BinaryValue splitBinary(long double value) {
   std::uint64_t mantissa = 0;  // the leading bit is stored, not implied
   std::uint16_t signAndExponent = 0;
   std::memcpy(&mantissa, &value, sizeof mantissa);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof mantissa, sizeof signAndExponent);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof mantissa,
+              sizeof signAndExponent);
   const int biasedExponent = signAndExponent & 0x7FFF;
   if (biasedExponent == 0x7FFF) return (mantissa << 1) != 0 ? BinaryValue{0, 0} : kLargestDouble;  // NaN, infinity
   if (mantissa == 0) return {0, 0};

@@ -18,9 +18,7 @@ struct Form {
   char exponentLetter;  // marks the exponent form
 };
 
-constexpr Form formOf(Precision precision) {
-  return precision == Precision::Single ? Form{7, 'E'} : Form{16, 'D'};
-}
+constexpr Form formOf(Precision precision) { return precision == Precision::Single ? Form{7, 'E'} : Form{16, 'D'}; }
 
 // 10^0 .. 10^19, the powers that fit in 64 bits.
 constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {

@@ -70,6 +70,13 @@ void checkFailpointNames(const host::HostSettings& settings) {
 }  // namespace
 
 int runReport(Module& module, Report& report, std::string_view programName) {
+  // Every file is closed and the terminal given back before a line goes to
+  // standard error, so that the line stays below the shell's screen.
+  const auto end = [&](const std::string& message) {
+    module.closeAllForExit();
+    module.console().finish();
+    if (!message.empty()) complain(programName, message);
+  };
   int status = 0;
   try {
     try {
@@ -84,18 +91,13 @@ int runReport(Module& module, Report& report, std::string_view programName) {
       }
     }
   } catch (const FatalStop& stop) {
-    module.channels.closeAll();
-    module.console().finish();
-    complain(programName, "stopped: " + stop.reason);
+    end("stopped: " + stop.reason);
     return stop.exitStatus;
   } catch (const host::ScriptExhausted& exhausted) {
-    module.channels.closeAll();
-    module.console().finish();
-    complain(programName, exhausted.what());
+    end(exhausted.what());
     return 3;
   }
-  module.channels.closeAll();
-  module.console().finish();
+  end("");
   return status;
 }
 

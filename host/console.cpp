@@ -1,6 +1,7 @@
 #include "host/console.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tx::host {
 
@@ -130,10 +131,15 @@ void Console::tone(int frequency, double ticks) { backend_->tone(frequency, tick
 void Console::beep() { tone(kBeepFrequency, kBeepTicks); }
 
 void Console::finish() {
-  if (finished_ && finishedAt_ == screen_.generation()) return;  // nothing new to show
-  backend_->finish(screen_);
-  finished_ = true;
-  finishedAt_ = screen_.generation();
+  if (!finished_ || finishedAt_ != screen_.generation()) {  // else nothing new to show
+    backend_->finish(screen_);
+    finished_ = true;
+    finishedAt_ = screen_.generation();
+  }
+  if (!exitNote_.empty()) {
+    std::fprintf(stderr, "%s\n", exitNote_.c_str());
+    exitNote_.clear();
+  }
 }
 
 }  // namespace tx::host
