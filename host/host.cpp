@@ -13,7 +13,8 @@ namespace tx::host {
 namespace {
 
 std::unique_ptr<ConsoleBackend> makeBackend(const HostSettings& settings) {
-  if (!settings.keyScript) return openTerminalBackend(TerminalOptions{settings.quiet, settings.noColour});
+  if (!settings.keyScript)
+    return openTerminalBackend(TerminalOptions{settings.quiet, settings.noColour, settings.escapeDelayMs});
   std::ifstream in(*settings.keyScript, std::ios::binary);
   if (!in) throw HostSetupError("cannot read the key script " + settings.keyScript->string());
   std::ostringstream text;

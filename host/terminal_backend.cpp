@@ -30,7 +30,7 @@ class TerminalBackend final : public ConsoleBackend {
       : quiet_(options.quiet),
         session_(options.noColour),
         painter_(session_),
-        input_(STDIN_FILENO, session_.keySequences(), resizes_) {}
+        input_(STDIN_FILENO, session_.keySequences(), resizes_, options.escapeDelayMs) {}
 
   Key readInputKey(Screen& screen) override {
     resumeIfSuspended();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/keys.h"
@@ -51,6 +52,24 @@ TEST(TerminalBackend, DecodesWhatAnXtermSends) {
       EXPECT_LT(Clock::now() - sent, 200ms) << "a bare Esc must answer at once";
     }
   }
+  quit(probe);
+}
+
+// ESCDELAY sets how long the rest of a sequence may take: over a slow link
+// F10's bytes come 150 ms apart and are still F10 with a delay of 400 ms.
+TEST(TerminalBackend, EscapeDelayFollowsEscdelay) {
+  ProbeSetup setup = keysProbe();
+  setup.environment.push_back("ESCDELAY=400");
+  ProbeProcess probe(setup);
+  start(probe);
+  probe.send("\x1b");
+  std::this_thread::sleep_for(150ms);
+  probe.send("[21~");
+  EXPECT_EQ(probe.nextReportLine(kPatience), keyLine(keys::F10));
+  const Clock::time_point sent = Clock::now();
+  probe.send("\x1b");
+  EXPECT_EQ(probe.nextReportLine(kPatience), keyLine(keys::Esc));
+  EXPECT_GE(Clock::now() - sent, 350ms) << "a bare Esc waits out the delay";
   quit(probe);
 }
 
