@@ -1,6 +1,5 @@
 #include "frame/program.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +7,7 @@
 
 #include "host/host_error.h"
 #include "host/script_backend.h"
+#include "host/signals.h"
 
 namespace tx {
 
@@ -27,7 +27,8 @@ void help(const ProgramInfo& program) {
       "Started by the menu program with its 200-character parameter block. The host is set up through\n"
       "TX_DRIVE_<L>, TX_CURRENT_DRIVE, TX_PRINTER, TX_NOW, TX_DOS_VERSION, TX_KEYS, TX_SCREEN, TX_MENU,\n"
       "TX_FAIL, TX_QUIET and NO_COLOR; see the README.\n"
-      "Exit status: 0 handed over to the menu, 1 fatal error, 2 usage or set-up error, 3 key script ran out.\n");
+      "Exit status: 0 handed over to the menu, 1 fatal error, 2 usage or set-up error, 3 key script ran out,\n"
+      "128 + the signal when stopped by TERM, INT, HUP or QUIT.\n");
 }
 
 void complain(std::string_view programName, const std::string& message) {
@@ -39,10 +40,19 @@ void checkFailpointNames(const host::HostSettings& settings) {
   for (const auto& failpoint : host::parseFailpoints(settings.failpoints)) failpointStep(failpoint.step);
 }
 
+// The line on standard error when a stop signal ends the run.
+std::string whatAStopCutShort(int signal, const Channels& channels) {
+  std::string line = "stopped by " + std::string(host::stopSignalName(signal));
+  if (channels.exportFile) line += "; " + channels.exportFile->name() + " is incomplete (the lines so far are written)";
+  if (channels.printer) line += "; the printout is incomplete";
+  return line;
+}
+
 }  // namespace
 
 int runReport(Module& module, Report& report, std::string_view programName) {
   int status = 0;
+  std::string message;  // one line for standard error
   try {
     try {
       report.work();
@@ -55,19 +65,21 @@ int runReport(Module& module, Report& report, std::string_view programName) {
         // Left again while returning (an exit from the recovery, F10): start over.
       }
     }
+    if (const int signal = host::stopSignal(); signal != 0) throw host::StopRequest{signal};
   } catch (const FatalStop& stop) {
-    module.channels.closeAll();
-    module.console().finish();
-    complain(programName, "stopped: " + stop.reason);
-    return stop.exitStatus;
+    message = "stopped: " + stop.reason;
+    status = stop.exitStatus;
   } catch (const host::ScriptExhausted& exhausted) {
-    module.channels.closeAll();
-    module.console().finish();
-    complain(programName, exhausted.what());
-    return 3;
+    message = exhausted.what();
+    status = 3;
+  } catch (const host::StopRequest& stop) {
+    message = whatAStopCutShort(stop.signal, module.channels);
+    status = host::stopExitStatus(stop.signal);
   }
+  // Buffered lines are written here, and the terminal is given back before the line below.
   module.channels.closeAll();
   module.console().finish();
+  if (!message.empty()) complain(programName, message);
   return status;
 }
 
@@ -81,8 +93,7 @@ int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int ar
                 static_cast<int>(kVersion.size()), kVersion.data());
     return 0;
   }
-  // A printer command that goes away must show as a printer error, not end the program.
-  std::signal(SIGPIPE, SIG_IGN);
+  host::installSignalHandlers();
   try {
     host::HostSettings settings = host::HostSettings::read([](const char* name) { return std::getenv(name); });
     std::string block;

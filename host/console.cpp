@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/signals.h"
+
 namespace tx::host {
 
 namespace {
@@ -101,6 +103,7 @@ bool Console::keepKey(Key key) {
 
 Key Console::readKey() {
   for (;;) {
+    leaveIfStopped();
     Key key;
     if (!typeAhead_.empty()) {
       key = typeAhead_.front();
@@ -114,6 +117,7 @@ Key Console::readKey() {
 }
 
 void Console::checkpoint() {
+  leaveIfStopped();
   if (auto key = backend_->pollWorkKey(screen_); key && keepKey(*key)) typeAhead_.push_back(*key);
 }
 

@@ -83,6 +83,8 @@ class TextOutputFile {
   void close();
   // Closes without reporting anything; what cannot be written is dropped.
   void abandon() noexcept;
+  // The DOS name it was opened by.
+  const std::string& name() const { return name_; }
 
  private:
   // Small enough that a full disk is reported soon after it fills, large
@@ -90,6 +92,7 @@ class TextOutputFile {
   static constexpr std::size_t kBufferBytes = 16 * 1024;
   FileHandle file_;
   std::string buffer_;
+  std::string name_;
 };
 
 void deleteFile(const Drives& drives, std::string_view dosName);

@@ -72,6 +72,7 @@ bool drain(int fd, std::string& into) {
 
 ProbeProcess::ProbeProcess(const ProbeSetup& setup) {
   std::vector<std::string> arguments = {TX_TERMINAL_PROBE, "/dev/fd/3"};
+  if (!setup.program.empty()) arguments = {setup.program};
   arguments.insert(arguments.end(), setup.arguments.begin(), setup.arguments.end());
   std::vector<std::string> environment = environmentFor(setup);
   std::vector<char*> argv = pointersTo(arguments);
@@ -176,6 +177,7 @@ int ProbeProcess::waitForExit(Milliseconds timeout) {
       // Collect the last output: a pty reports EIO once it has all been read.
       const Clock::time_point drained = Clock::now() + Milliseconds(500);
       while (!(outputEnded_ && reportEnded_) && Clock::now() < drained) pump(drained);
+      endedBySignal_ = WIFSIGNALED(status);
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     if (Clock::now() >= deadline) {
@@ -187,6 +189,8 @@ int ProbeProcess::waitForExit(Milliseconds timeout) {
     pump(std::min(deadline, Clock::now() + Milliseconds(10)));
   }
 }
+
+void ProbeProcess::signal(int number) { check(kill(pid_, number) == 0, "kill"); }
 
 void ProbeProcess::resize(int rows, int columns) {
   const winsize window{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};

@@ -15,6 +15,7 @@ namespace tx::host::testing {
 using Milliseconds = std::chrono::milliseconds;
 
 struct ProbeSetup {
+  std::string program;                 // empty: the probe; else a program run with `arguments` alone
   std::vector<std::string> arguments;  // after the report path: mode and options
   bool terminal = true;                // false: standard input and output are pipes
   int rows = 25;
@@ -42,7 +43,12 @@ class ProbeProcess {
   bool waitForOutput(const std::string& text, std::size_t from, Milliseconds timeout);
 
   // The probe's exit status, or -1 if it did not end in time (it is killed).
+  // A probe ended by a signal gives 128 + the signal, and endedBySignal().
   int waitForExit(Milliseconds timeout);
+  bool endedBySignal() const { return endedBySignal_; }
+
+  // Sends the probe a signal.
+  void signal(int number);
 
   void resize(int rows, int columns);
 
@@ -63,6 +69,7 @@ class ProbeProcess {
   int report_ = -1;
   bool outputEnded_ = false;
   bool reportEnded_ = false;
+  bool endedBySignal_ = false;
   termios initialModes_{};
   std::string output_;
   std::string reportText_;
