@@ -1,6 +1,5 @@
 #include "frame/program.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "host/host_error.h"
 #include "host/script_backend.h"
+#include "host/signals.h"
 
 namespace tx {
 
@@ -34,7 +34,7 @@ void help(const ProgramInfo& program) {
       "TX_FAIL, TX_QUIET, NO_COLOR and ESCDELAY; see the README.\n"
       "Keys: Esc then a digit is F1-F10 (0 is F10); Ctrl-C ends the program, Ctrl-Z suspends it.\n"
       "Exit status: 0 handed over to the menu, 1 fatal error, 2 usage or set-up error, 3 key script ran out,\n"
-      "4 the export or printout was cut short.\n");
+      "4 the export or printout was cut short, 128 + the signal when stopped by TERM, INT, HUP or QUIT.\n");
 }
 
 // Each field of the block as the modules read it: the text at its place
@@ -67,17 +67,20 @@ void checkFailpointNames(const host::HostSettings& settings) {
   for (const auto& failpoint : host::parseFailpoints(settings.failpoints)) failpointStep(failpoint.step);
 }
 
+// The line on standard error when a stop signal ends the run.
+// The stop's line, with what it cut short.
+std::string whatAStopCutShort(int signal, const std::string& exportCutShort, bool printing) {
+  std::string line = "stopped by " + std::string(host::stopSignalName(signal));
+  if (!exportCutShort.empty()) line += "; " + exportCutShort;
+  if (printing) line += "; the printout is incomplete";
+  return line;
+}
+
 }  // namespace
 
 int runReport(Module& module, Report& report, std::string_view programName) {
-  // Every file is closed and the terminal given back before a line goes to
-  // standard error, so that the line stays below the shell's screen.
-  const auto end = [&](const std::string& message) {
-    module.closeAllForExit();
-    module.console().finish();
-    if (!message.empty()) complain(programName, message);
-  };
   int status = 0;
+  std::string message;  // one line for standard error
   try {
     try {
       report.work();
@@ -90,14 +93,25 @@ int runReport(Module& module, Report& report, std::string_view programName) {
         // Left again while returning (an exit from the recovery, F10): start over.
       }
     }
+    if (const int signal = host::stopSignal(); signal != 0) throw host::StopRequest{signal};
   } catch (const FatalStop& stop) {
-    end("stopped: " + stop.reason);
-    return stop.exitStatus;
+    message = "stopped: " + stop.reason;
+    status = stop.exitStatus;
   } catch (const host::ScriptExhausted& exhausted) {
-    end(exhausted.what());
-    return 3;
+    message = exhausted.what();
+    status = 3;
+  } catch (const host::StopRequest& stop) {
+    const bool printing = module.channels.printer != nullptr;
+    module.channels.closeAll();  // an export cut short says how far it got
+    message = whatAStopCutShort(stop.signal, module.channels.cutShort, printing);
+    module.channels.cutShort.clear();  // said in this one line
+    status = host::stopExitStatus(stop.signal);
   }
-  end("");
+  // Buffered lines are written here, and the terminal is given back before
+  // any line goes to standard error, so that it stays below the shell's screen.
+  module.closeAllForExit();
+  module.console().finish();
+  if (!message.empty()) complain(programName, message);
   return status;
 }
 
@@ -124,8 +138,7 @@ int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int ar
     usage(program, stderr);
     return 2;
   }
-  // A printer command that goes away must show as a printer error, not end the program.
-  std::signal(SIGPIPE, SIG_IGN);
+  host::installSignalHandlers();
   try {
     host::HostSettings settings = host::HostSettings::read([](const char* name) { return std::getenv(name); });
     std::string block;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "host/signals.h"
+
 namespace tx::host {
 
 namespace {
@@ -102,6 +104,7 @@ bool Console::keepKey(Key key) {
 
 Key Console::readKey() {
   for (;;) {
+    leaveIfStopped();
     Key key;
     if (!typeAhead_.empty()) {
       key = typeAhead_.front();
@@ -115,6 +118,7 @@ Key Console::readKey() {
 }
 
 void Console::checkpoint() {
+  leaveIfStopped();
   if (auto key = backend_->pollWorkKey(screen_); key && keepKey(*key)) typeAhead_.push_back(*key);
 }
 

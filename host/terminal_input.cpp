@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "host/host_error.h"
+#include "host/signals.h"
 
 namespace tx::host {
 
@@ -17,12 +18,15 @@ bool TerminalInput::read(bool waitForKey) {
   for (;;) {
     const bool holding = decoder_.waiting();
     const bool mustWait = holding || (waitForKey && keys_.empty());
-    pollfd fds[] = {{fd_, POLLIN, 0}, {resizes_.fd(), POLLIN, 0}};
-    const int ready = poll(fds, 2, !mustWait ? 0 : holding ? escapeDelayMs_ : -1);
+    // A stop signal ends the wait too, before the terminal (which may have
+    // hung up with it) is looked at.
+    pollfd fds[] = {{fd_, POLLIN, 0}, {resizes_.fd(), POLLIN, 0}, {stopNoticeFd(), POLLIN, 0}};
+    const int ready = poll(fds, 3, !mustWait ? 0 : holding ? escapeDelayMs_ : -1);
     if (ready < 0) {
       if (errno == EINTR) continue;
       throw HostSetupError("cannot read the terminal");
     }
+    if (fds[2].revents != 0) leaveIfStopped();
     if (fds[1].revents != 0 && resizes_.takeNotice()) return true;
     if (fds[0].revents != 0) {
       readBytes();

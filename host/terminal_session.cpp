@@ -90,8 +90,12 @@ TerminalSession::~TerminalSession() { close(); }
 
 void TerminalSession::close() {
   if (screen_ != nullptr) {
-    if (cursorShaped_) sendCursorShape(kDefaultShape);
-    endwin();
+    // Given back already (the module finished): nothing more goes to the
+    // terminal, which may show the program's last words by now.
+    if (!isendwin()) {
+      if (cursorShaped_) sendCursorShape(kDefaultShape);
+      endwin();
+    }
     delscreen(screen_);
     screen_ = nullptr;
   }
@@ -102,7 +106,7 @@ void TerminalSession::close() {
 }
 
 void TerminalSession::suspend() {
-  if (screen_ == nullptr) return;
+  if (screen_ == nullptr || isendwin()) return;
   if (cursorShaped_) sendCursorShape(kDefaultShape);
   endwin();
 }

@@ -144,7 +144,6 @@ ProbeProcess::ProbeProcess(const ProbeSetup& setup) {
       dup2(childOutput, STDERR_FILENO);
     }
     dup2(reportPipe[1], 3);
-    if (!setup.program.empty()) dup2(reportPipe[1], STDERR_FILENO);
     if (!setup.workingDirectory.empty() && chdir(setup.workingDirectory.c_str()) != 0) _exit(126);
     if (setup.jobControl) runUnderShell(argv.data(), envp.data());
     execve(argv[0], argv.data(), envp.data());
@@ -220,6 +219,7 @@ int ProbeProcess::waitForExit(Milliseconds timeout) {
       // Collect the last output: a pty reports EIO once it has all been read.
       const Clock::time_point drained = Clock::now() + Milliseconds(500);
       while (!(outputEnded_ && reportEnded_) && Clock::now() < drained) pump(drained);
+      endedBySignal_ = WIFSIGNALED(status);
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     if (Clock::now() >= deadline) {

@@ -15,6 +15,7 @@ namespace tx::host::testing {
 using Milliseconds = std::chrono::milliseconds;
 
 struct ProbeSetup {
+  std::string program;                 // empty: the probe; else a program run with `arguments` alone
   std::vector<std::string> arguments;  // after the report path: mode and options
   bool terminal = true;                // false: standard input and output are pipes
   int rows = 25;
@@ -26,9 +27,6 @@ struct ProbeSetup {
   // program is in a foreground process group of its own, so that Ctrl-Z
   // really stops it. The shell reports "stopped" when it stops.
   bool jobControl = false;
-  // Another program in place of the probe, with `arguments` as its own;
-  // its standard error goes to the report.
-  std::string program;
   std::string workingDirectory;  // empty: the test's own
 };
 
@@ -50,12 +48,14 @@ class ProbeProcess {
   bool waitForOutput(const std::string& text, std::size_t from, Milliseconds timeout);
 
   // The probe's exit status, or -1 if it did not end in time (it is killed).
+  // A probe ended by a signal gives 128 + the signal, and endedBySignal().
   int waitForExit(Milliseconds timeout);
+  bool endedBySignal() const { return endedBySignal_; }
 
   void resize(int rows, int columns);
 
-  // Sends a signal to the program (under job control, to the program the
-  // shell started, not to the shell).
+  // Sends the probe a signal (under job control, the program the shell
+  // started, not the shell).
   void signal(int number);
 
   // Everything the probe wrote to its terminal (or standard output) so far.
@@ -76,6 +76,7 @@ class ProbeProcess {
   int report_ = -1;
   bool outputEnded_ = false;
   bool reportEnded_ = false;
+  bool endedBySignal_ = false;
   termios initialModes_{};
   std::string output_;
   std::string reportText_;
