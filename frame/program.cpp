@@ -81,6 +81,7 @@ std::string whatAStopCutShort(int signal, const std::string& exportCutShort, boo
 int runReport(Module& module, Report& report, std::string_view programName) {
   int status = 0;
   std::string message;  // one line for standard error
+  bool fatal = false;
   try {
     try {
       report.work();
@@ -95,6 +96,7 @@ int runReport(Module& module, Report& report, std::string_view programName) {
     }
     if (const int signal = host::stopSignal(); signal != 0) throw host::StopRequest{signal};
   } catch (const FatalStop& stop) {
+    fatal = true;  // its screen waits for no key: it must stay in view
     message = "stopped: " + stop.reason;
     status = stop.exitStatus;
   } catch (const host::ScriptExhausted& exhausted) {
@@ -110,7 +112,7 @@ int runReport(Module& module, Report& report, std::string_view programName) {
   // Buffered lines are written here, and the terminal is given back before
   // any line goes to standard error, so that it stays below the shell's screen.
   module.closeAllForExit();
-  module.console().finish();
+  module.console().finish(fatal);
   if (!message.empty()) complain(programName, message);
   return status;
 }

@@ -134,9 +134,10 @@ void Console::disarmAll() { traps_.clear(); }
 void Console::tone(int frequency, double ticks) { backend_->tone(frequency, ticks); }
 void Console::beep() { tone(kBeepFrequency, kBeepTicks); }
 
-void Console::finish() {
+void Console::finish(bool keepLastScreen) {
   if (!finished_ || finishedAt_ != screen_.generation()) {  // else nothing new to show
-    backend_->finish(screen_);
+    if (keepLastScreen) backend_->finishInView(screen_);
+    else backend_->finish(screen_);
     finished_ = true;
     finishedAt_ = screen_.generation();
   }

@@ -76,7 +76,9 @@ class Console {
   // The module ends or hands over to another program. May be called again
   // if the hand-over fails and the module goes on. The exit note, if any,
   // then goes to standard error, once the terminal is given back.
-  void finish();
+  // With `keepLastScreen` the last screen stays in view after the program
+  // ends (a fatal stop).
+  void finish(bool keepLastScreen = false);
   void setExitNote(std::string line) { exitNote_ = std::move(line); }
 
  private:

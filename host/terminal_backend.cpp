@@ -4,8 +4,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <string>
 #include <thread>
 
+#include "host/screen_dump.h"
+#include "host/terminal_glyphs.h"
 #include "host/terminal_input.h"
 #include "host/terminal_painter.h"
 #include "host/terminal_resize.h"
@@ -23,6 +27,12 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kWorkCheckInterval = std::chrono::milliseconds(20);
 
 constexpr double kTicksPerSecond = 18.2;
+
+// A character in ASCII for a terminal without UTF-8: line drawing as - | +.
+void appendNarrow(std::string& out, std::uint8_t code) {
+  const NarrowGlyph glyph = narrowGlyph(code);
+  out += !glyph.lineDrawing ? glyph.character : glyph.character == 'q' ? '-' : glyph.character == 'x' ? '|' : '+';
+}
 
 class TerminalBackend final : public ConsoleBackend {
  public:
@@ -67,6 +77,18 @@ class TerminalBackend final : public ConsoleBackend {
   void finish(Screen& /*screen*/) override {
     session_.suspend();
     suspended_ = true;
+  }
+
+  // The alternate screen is gone with the terminal given back: the last
+  // screen is written out again as text on the shell's own screen. Without
+  // an alternate screen it is simply left standing.
+  void finishInView(Screen& screen) override {
+    session_.suspend(true);
+    suspended_ = true;
+    if (!session_.alternateScreen()) return;
+    const std::string text = session_.utf8() ? screenText(screen) : screenText(screen, appendNarrow);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
   }
 
  private:

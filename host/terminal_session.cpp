@@ -84,6 +84,7 @@ TerminalSession::TerminalSession(bool noColour) {
   keepSignalKeys();
   if (!noColour) setUpColours();
   cursorShapeControl_ = capability("Ss");
+  alternateScreen_ = capability("smcup") != nullptr;
 }
 
 TerminalSession::~TerminalSession() { close(); }
@@ -105,9 +106,17 @@ void TerminalSession::close() {
   }
 }
 
-void TerminalSession::suspend() {
+void TerminalSession::suspend(bool keepScreen) {
   if (screen_ == nullptr || isendwin()) return;
   if (cursorShaped_) sendCursorShape(kDefaultShape);
+  if (!alternateScreen_ && !keepScreen) {
+    // The frame would stay on the shell's screen: blank it in the
+    // terminal's own colours, the cursor at the top.
+    wattrset(stdscr, A_NORMAL);
+    wbkgdset(stdscr, ' ');
+    werase(stdscr);
+    wrefresh(stdscr);
+  }
   endwin();
 }
 

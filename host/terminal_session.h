@@ -27,13 +27,17 @@ class TerminalSession {
   // terminal keeps them). Later calls do nothing.
   void close();
   // Gives the terminal back for a while (another program may use it); the
-  // next screen update takes it again.
-  void suspend();
+  // next screen update takes it again. Without an alternate screen, what was
+  // drawn is cleared first, unless `keepScreen`.
+  void suspend(bool keepScreen = false);
 
   // Takes the terminal's new size after a resize.
   void followResize();
 
   bool utf8() const { return utf8_; }
+  // Whether the terminal shows the program on a screen of its own, so that
+  // the shell's screen comes back as it was when the program ends.
+  bool alternateScreen() const { return alternateScreen_; }
   ColourDepth colourDepth() const { return colourDepth_; }
 
   // The sequences this terminal's description declares for our keys, ahead
@@ -55,6 +59,7 @@ class TerminalSession {
   std::string previousLocale_;
   screen* screen_ = nullptr;
   bool utf8_ = false;
+  bool alternateScreen_ = false;
   ColourDepth colourDepth_ = ColourDepth::None;
   const char* cursorShapeControl_ = nullptr;
   bool cursorShaped_ = false;
