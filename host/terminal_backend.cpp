@@ -46,6 +46,7 @@ class TerminalBackend final : public ConsoleBackend {
     resumeIfSuspended();
     for (;;) {
       painter_.show(screen);
+      waitWhileTooSmall(screen);
       if (std::optional<Key> key = input_.take()) return *key;
       if (input_.read(true)) followResize();
     }
@@ -59,6 +60,7 @@ class TerminalBackend final : public ConsoleBackend {
     nextWorkCheck_ = now + kWorkCheckInterval;
     if (input_.read(false)) followResize();
     painter_.show(screen);
+    waitWhileTooSmall(screen);
     return input_.take();
   }
 
@@ -96,6 +98,16 @@ class TerminalBackend final : public ConsoleBackend {
     if (!suspended_) return;
     suspended_ = false;
     painter_.invalidate();  // the next refresh redraws everything and restores the modes
+  }
+
+  // The work and the keys wait while the window is too small to show the
+  // screen: keys typed meanwhile are kept for when it is seen again.
+  void waitWhileTooSmall(Screen& screen) {
+    while (painter_.tooSmall()) {
+      input_.waitForResize();
+      followResize();
+      painter_.show(screen);
+    }
   }
 
   void followResize() {

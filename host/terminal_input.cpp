@@ -53,6 +53,18 @@ void TerminalInput::collectKeys() {
   while (std::optional<Key> key = decoder_.next()) keys_.push_back(*key);
 }
 
+void TerminalInput::waitForResize() {
+  for (;;) {
+    pollfd fds[] = {{resizes_.fd(), POLLIN, 0}, {stopNoticeFd(), POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      throw HostSetupError("cannot wait for the terminal");
+    }
+    if (fds[1].revents != 0) leaveIfStopped();
+    if (fds[0].revents != 0 && resizes_.takeNotice()) return;
+  }
+}
+
 std::optional<Key> TerminalInput::take() {
   if (keys_.empty()) return std::nullopt;
   const Key key = keys_.front();

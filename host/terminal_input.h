@@ -26,6 +26,10 @@ class TerminalInput {
 
   std::optional<Key> take();
 
+  // Waits for a change of the terminal's size only (keys typed meanwhile
+  // stay in the terminal driver); a stop signal ends the wait too.
+  void waitForResize();
+
   // Throws away keys typed ahead, those still in the terminal driver too.
   void discard();
 

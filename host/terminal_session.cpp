@@ -163,6 +163,10 @@ void TerminalSession::setUpColours() {
         init_pair(static_cast<short>(pair), static_cast<short>(foreground), static_cast<short>(background));
     }
   }
+  // The pair after the screen's own: the terminal's default colours (-1).
+  const int spare = foregroundColours(colourDepth_) * 8;
+  if (COLOR_PAIRS > spare && init_pair(static_cast<short>(spare), -1, -1) == OK)
+    surroundPair_ = static_cast<short>(spare);
 }
 
 std::vector<KeySequence> TerminalSession::keySequences() const {

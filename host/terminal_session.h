@@ -35,6 +35,10 @@ class TerminalSession {
   void followResize();
 
   bool utf8() const { return utf8_; }
+  // The colour pair of the terminal's own colours, for what lies around the
+  // screen in a larger window (pair 0, white on black, when there is no
+  // spare pair).
+  short surroundPair() const { return surroundPair_; }
   // Whether the terminal shows the program on a screen of its own, so that
   // the shell's screen comes back as it was when the program ends.
   bool alternateScreen() const { return alternateScreen_; }
@@ -60,6 +64,7 @@ class TerminalSession {
   screen* screen_ = nullptr;
   bool utf8_ = false;
   bool alternateScreen_ = false;
+  short surroundPair_ = 0;
   ColourDepth colourDepth_ = ColourDepth::None;
   const char* cursorShapeControl_ = nullptr;
   bool cursorShaped_ = false;
