@@ -24,6 +24,11 @@ void start(ProbeProcess& probe) {
   ASSERT_TRUE(probe.waitForOutput("Hello", 0, kPatience));
 }
 
+void startAndSettle(ProbeProcess& probe) {
+  start(probe);
+  ASSERT_TRUE(probe.waitForOutput("\x1b[2 q", 0, kPatience));
+}
+
 void quit(ProbeProcess& probe) {
   probe.send("q");
   EXPECT_EQ(probe.nextReportLine(kPatience), keyLine(Key::character('q')));

@@ -25,6 +25,10 @@ ProbeSetup keysProbe(std::vector<std::string> options = {});
 // Waits until the probe has the terminal and has drawn once.
 void start(ProbeProcess& probe);
 
+// start(), then waits until the first update is complete (its last step
+// sets the cursor shape).
+void startAndSettle(ProbeProcess& probe);
+
 // Types q and expects the probe to end normally.
 void quit(ProbeProcess& probe);
 

@@ -18,8 +18,7 @@ TEST(SignalKeys, CtrlZStopsTheProgramAndFgRedrawsIt) {
   ProbeSetup setup = keysProbe();
   setup.jobControl = true;
   ProbeProcess probe(setup);
-  start(probe);
-  ASSERT_TRUE(probe.waitForOutput("\x1b[2 q", 0, kPatience));  // the first update is complete
+  startAndSettle(probe);
   const std::size_t beforeStop = probe.output().size();
   probe.send("\x1a");
   ASSERT_EQ(probe.nextReportLine(kPatience), "stopped");

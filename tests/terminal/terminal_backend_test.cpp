@@ -162,8 +162,7 @@ TEST(TerminalBackend, WithoutUtf8FramesUseTheLineDrawingSet) {
 
 TEST(TerminalBackend, RedrawsWhenTheTerminalIsResized) {
   ProbeProcess probe(keysProbe());
-  start(probe);
-  ASSERT_TRUE(probe.waitForOutput("\x1b[2 q", 0, kPatience));  // the first update is complete
+  startAndSettle(probe);
   const std::size_t before = probe.output().size();
   probe.resize(30, 100);
   EXPECT_TRUE(probe.waitForOutput("Hello", before, kPatience));

@@ -44,6 +44,15 @@ class TerminalInputTest : public ::testing::Test {
     close(writeEnd_);
     writeEnd_ = -1;
   }
+  // Waits for keys while `bytes` are typed half an escape delay later.
+  void readWhileTyping(const std::string& bytes) {
+    std::thread typist([this, bytes] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kEscapeDelayMs / 2));
+      type(bytes);
+    });
+    EXPECT_FALSE(input_->read(true));
+    typist.join();
+  }
   std::vector<Key> keptKeys() {
     std::vector<Key> keys;
     while (std::optional<Key> key = input_->take()) keys.push_back(*key);
@@ -76,12 +85,7 @@ TEST_F(TerminalInputTest, BareEscArrivesAfterAShortDelay) {
 // F10, not Esc followed by "[21~" as typed characters.
 TEST_F(TerminalInputTest, SequenceSplitWithinTheDelayIsOneKey) {
   type("\x1b");
-  std::thread link([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kEscapeDelayMs / 2));
-    type("[21~");
-  });
-  EXPECT_FALSE(input_->read(true));
-  link.join();
+  readWhileTyping("[21~");
   EXPECT_FALSE(input_->read(false));
   EXPECT_EQ(keptKeys(), std::vector<Key>{keys::F10});
 }
@@ -90,12 +94,7 @@ TEST_F(TerminalInputTest, SequenceSplitWithinTheDelayIsOneKey) {
 // after it is Esc and the digit.
 TEST_F(TerminalInputTest, EscThenDigitIsAFunctionKeyOnlyWithinTheDelay) {
   type("\x1b");
-  std::thread typist([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kEscapeDelayMs / 2));
-    type("0");
-  });
-  EXPECT_FALSE(input_->read(true));
-  typist.join();
+  readWhileTyping("0");
   EXPECT_FALSE(input_->read(false));
   EXPECT_EQ(keptKeys(), std::vector<Key>{keys::F10});
 

@@ -15,8 +15,7 @@ using namespace std::chrono_literals;
 
 TEST(WindowSize, ShrunkBelowTheScreenShowsANoticeAndKeysWait) {
   ProbeProcess probe(keysProbe());
-  start(probe);
-  ASSERT_TRUE(probe.waitForOutput("\x1b[2 q", 0, kPatience));  // the first update is complete
+  startAndSettle(probe);
   const std::size_t beforeShrink = probe.output().size();
   probe.resize(24, 80);
   // "Please enlarge the window to 80 x 25 (it is 80 x 24)", 52 characters,
