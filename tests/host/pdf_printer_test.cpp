@@ -91,3 +91,8 @@ TEST(PdfPrinter, AFolderThatIsMissingIsAPrinterError) {
 
 }  // namespace
 }  // namespace tx::host
+
+// fontconfig, which cairo asks for the font, keeps its configuration for
+// the life of the process and frees it only in its own clean-up; the leak
+// checker of a sanitizer build is told not to count it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
