@@ -36,7 +36,8 @@ ErrorMessage exportErrorMessage(int errorCode, const std::string& exportDrive) {
     case code::DeviceIoError: return {standardErrorMessage(errorCode).title, {}, Outcome::Fatal};
     case code::DeviceFault: return {standardErrorMessage(errorCode).title, {}, Outcome::Exit};
     case code::BadFileName: return {invalidDriveTitle(exportDrive), {}, Outcome::Exit};
-    case code::DiskFull: return {"906 - D I S K   F U L L", {{14, 29, "ASCII file is incomplete."}}, Outcome::Exit};
+    case code::DiskFull:
+      return {"906 - D I S K   F U L L", {{14, 29, "ASCII file is incomplete."}}, Outcome::Exit, true};
     case code::DeviceUnavailable: return unrecognizedError();
     default: {
       ErrorMessage message = standardErrorMessage(errorCode);

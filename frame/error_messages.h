@@ -26,6 +26,9 @@ struct ErrorMessage {
   std::string title;               // line 1, at row 9, column 28
   std::vector<MessageLine> lines;  // the further lines
   Outcome outcome;
+  // The screen says that output is incomplete: keys typed ahead are thrown
+  // away before it waits, so that it is seen, not answered unread.
+  bool warnsOfLoss = false;
 };
 
 // The shared message of an error code; codes without one are unrecognized.

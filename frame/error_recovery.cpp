@@ -31,6 +31,7 @@ void FramedErrorRecovery::handle(const Failure& failure) {
     module_.useColour(line.colour >= 0 ? line.colour : module_.params().normalForeground);
     showText(module_, line.row, line.column, line.text);
   }
+  if (message.warnsOfLoss) module_.console().discardTypeAhead();
   switch (message.outcome) {
     case Outcome::Retry:
     case Outcome::PrinterRetry: retryPrompt(message.outcome); return;

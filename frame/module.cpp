@@ -6,7 +6,11 @@ void Channels::closeAll() noexcept {
   company.reset();
   master1.reset();
   master2.reset();
-  if (exportFile) exportFile->abandon();
+  if (exportFile && exportFile->isOpen()) {
+    exportFile->abandon();
+    cutShort = exportFile->name() + " is incomplete: the export was cut short after " +
+               std::to_string(exportFile->linesWritten()) + " lines";
+  }
   exportFile.reset();
   if (printer) printer->close();
   printer.reset();
@@ -22,6 +26,11 @@ void Module::useColour(int foreground) { console().setColours(foreground, params
 
 void Module::armCancel() {
   console().arm(host::keys::F10, [] { throw LeaveForMenu{}; });
+}
+
+void Module::closeAllForExit() {
+  channels.closeAll();
+  if (!channels.cutShort.empty()) console().setExitNote(channels.cutShort);
 }
 
 }  // namespace tx

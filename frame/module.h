@@ -22,6 +22,10 @@ namespace tx {
 // Thrown to leave the work in hand for the return to the menu; caught only
 // at the top of the module.
 struct LeaveForMenu {};
+// The exit status of a run whose export or printout was cut short, when no
+// menu program takes over.
+inline constexpr int kExitCutShort = 4;
+
 // Thrown to end the program on a fatal error, with the exit status.
 struct FatalStop {
   int exitStatus;
@@ -48,6 +52,9 @@ struct Channels {
   std::optional<host::RandomFile> master2;
   std::unique_ptr<host::TextOutputFile> exportFile;
   std::unique_ptr<host::PrinterSink> printer;
+  // Set when closeAll() abandons an export that had not ended: one line for
+  // standard error saying how far it got.
+  std::string cutShort;
 
   void closeAll() noexcept;
 };
@@ -95,6 +102,10 @@ class Module {
   void useColour(int foreground);
   void useNormalColour() { useColour(params_.normalForeground); }
   void useHighlightColour() { useColour(params_.highlight); }
+
+  // Closes every file as the module ends; an export cut short leaves its
+  // note for standard error, which follows once the terminal is given back.
+  void closeAllForExit();
 
   // F10 from now on leaves the work in hand for the return to the menu.
   void armCancel();

@@ -4,28 +4,44 @@
 
 namespace tx {
 
+namespace {
+
+using P = ParameterBlock;
+
+// clang-format off
+const ParameterField kFields[] = {
+    {"dataDrive",     2,   2,  &P::dataDrive},
+    {"pageStart",     7,   3,  &P::pageStart},
+    {"setupFlag",     10,  1,  &P::setupFlag},
+    {"setupString",   11,  3,  &P::setupString},
+    {"normal",        14,  2,  &P::normalForeground},
+    {"background",    16,  2,  &P::background},
+    {"highlight",     18,  2,  &P::highlight},
+    {"error",         20,  2,  &P::errorColour},
+    {"title",         24,  2,  &P::titleColour},
+    {"cursorStart",   26,  2,  &P::cursorStart},
+    {"cursorStop",    28,  2,  &P::cursorStop},
+    {"fixedDisk",     30,  1,  &P::fixedDiskFlag},
+    {"subdirectory",  51,  8,  &P::subdirectory},
+    {"setupString12", 163, 10, &P::setupString12},
+    {"printer",       183, 5,  &P::printerDevice},
+    {"pitch",         188, 2,  &P::pitchCode},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ParameterField> parameterFields() { return kFields; }
+
 ParameterBlock ParameterBlock::parse(std::string_view block) {
   ParameterBlock p;
   p.text = std::string(block);
   if (p.text.size() < kLength) p.text.resize(kLength, ' ');
-  auto field = [&](std::size_t position, std::size_t length) { return p.text.substr(position - 1, length); };
-  auto number = [&](std::size_t position) { return nearestInteger(textValue(field(position, 2))); };
-  p.dataDrive = field(2, 2);
-  p.pageStart = field(7, 3);
-  p.setupFlag = field(10, 1);
-  p.setupString = field(11, 3);
-  p.normalForeground = number(14);
-  p.background = number(16);
-  p.highlight = number(18);
-  p.errorColour = number(20);
-  p.titleColour = number(24);
-  p.cursorStart = number(26);
-  p.cursorStop = number(28);
-  p.fixedDiskFlag = field(30, 1);
-  p.subdirectory = field(51, 8);
-  p.setupString12 = field(163, 10);
-  p.printerDevice = field(183, 5);
-  p.pitchCode = field(188, 2);
+  for (const ParameterField& field : kFields) {
+    std::string value = p.text.substr(field.position - 1, field.length);
+    if (const auto* text = std::get_if<std::string P::*>(&field.member)) p.*(*text) = std::move(value);
+    else p.*std::get<int P::*>(field.member) = nearestInteger(textValue(value));
+  }
   return p;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The menu parameter block: the 200-character settings string the menu
 // program hands to a module. Positions are 1-based in the comments.
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace tx {
 
@@ -32,5 +34,17 @@ struct ParameterBlock {
 
   bool hasSubdirectory() const { return subdirectory != std::string(8, ' '); }
 };
+
+// One field the modules read: its name, its place in the block and where
+// parsing puts it (a text as it stands, or a number).
+struct ParameterField {
+  std::string_view name;
+  std::size_t position;  // 1-based
+  std::size_t length;
+  std::variant<std::string ParameterBlock::*, int ParameterBlock::*> member;
+};
+
+// Every field, in the order of the block.
+std::span<const ParameterField> parameterFields();
 
 }  // namespace tx

@@ -1,13 +1,13 @@
 #include "frame/program.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "host/host_error.h"
 #include "host/script_backend.h"
+#include "host/signals.h"
 
 namespace tx {
 
@@ -16,18 +16,46 @@ namespace {
 constexpr std::string_view kVersion = "4.01-linux.1";
 
 void usage(const ProgramInfo& program, std::FILE* out) {
-  std::fprintf(out, "usage: %.*s PARAMETER-BLOCK   (or set TX_PARAMS)\n", static_cast<int>(program.name.size()),
-               program.name.data());
+  const int n = static_cast<int>(program.name.size());
+  const char* name = program.name.data();
+  std::fprintf(out, "usage: %.*s PARAMETER-BLOCK   (or set TX_PARAMS); %.*s --help tells more\n", n, name, n, name);
 }
 
 void help(const ProgramInfo& program) {
-  usage(program, stdout);
+  const int n = static_cast<int>(program.name.size());
+  const char* name = program.name.data();
+  std::printf("usage: %.*s PARAMETER-BLOCK   (or set TX_PARAMS)\n", n, name);
+  std::printf("       %.*s --check-block PARAMETER-BLOCK   shows the fields as the program reads them\n", n, name);
+  std::printf("       %.*s --help | -h | -?   this text;   %.*s --version\n", n, name, n, name);
   std::printf("%.*s\n", static_cast<int>(program.purpose.size()), program.purpose.data());
   std::printf(
       "Started by the menu program with its 200-character parameter block. The host is set up through\n"
       "TX_DRIVE_<L>, TX_CURRENT_DRIVE, TX_PRINTER, TX_NOW, TX_DOS_VERSION, TX_KEYS, TX_SCREEN, TX_MENU,\n"
-      "TX_FAIL, TX_QUIET and NO_COLOR; see the README.\n"
-      "Exit status: 0 handed over to the menu, 1 fatal error, 2 usage or set-up error, 3 key script ran out.\n");
+      "TX_FAIL, TX_QUIET, NO_COLOR and ESCDELAY; see the README.\n"
+      "Keys: Esc then a digit is F1-F10 (0 is F10); Ctrl-C ends the program, Ctrl-Z suspends it.\n"
+      "Exit status: 0 handed over to the menu, 1 fatal error, 2 usage or set-up error, 3 key script ran out,\n"
+      "4 the export or printout was cut short, 128 + the signal when stopped by TERM, INT, HUP or QUIT.\n");
+}
+
+// Each field of the block as the modules read it: the text at its place
+// and, for a number, the value taken from it.
+void checkBlock(std::string_view block) {
+  std::printf("parameter block of %zu characters", block.size());
+  if (block.size() < ParameterBlock::kLength)
+    std::printf(" (positions %zu-%zu read as blanks)", block.size() + 1, ParameterBlock::kLength);
+  std::printf("\n");
+  const ParameterBlock parsed = ParameterBlock::parse(block);
+  for (const ParameterField& field : parameterFields()) {
+    const std::string text = parsed.text.substr(field.position - 1, field.length);
+    const std::string place = std::to_string(field.position) + "-" + std::to_string(field.position + field.length - 1);
+    std::printf("%-14s %-8s \"%s\"", std::string(field.name).c_str(), place.c_str(), text.c_str());
+    if (const auto* number = std::get_if<int ParameterBlock::*>(&field.member)) {
+      const std::size_t start = text.find_first_not_of(' ');
+      const bool numeral = start != std::string::npos && text[start] >= '0' && text[start] <= '9';
+      std::printf("  read as %d%s", parsed.**number, numeral ? "" : " (not a number)");
+    }
+    std::printf("\n");
+  }
 }
 
 void complain(std::string_view programName, const std::string& message) {
@@ -39,10 +67,21 @@ void checkFailpointNames(const host::HostSettings& settings) {
   for (const auto& failpoint : host::parseFailpoints(settings.failpoints)) failpointStep(failpoint.step);
 }
 
+// The line on standard error when a stop signal ends the run.
+// The stop's line, with what it cut short.
+std::string whatAStopCutShort(int signal, const std::string& exportCutShort, bool printing) {
+  std::string line = "stopped by " + std::string(host::stopSignalName(signal));
+  if (!exportCutShort.empty()) line += "; " + exportCutShort;
+  if (printing) line += "; the printout is incomplete";
+  return line;
+}
+
 }  // namespace
 
 int runReport(Module& module, Report& report, std::string_view programName) {
   int status = 0;
+  std::string message;  // one line for standard error
+  bool fatal = false;
   try {
     try {
       report.work();
@@ -55,34 +94,53 @@ int runReport(Module& module, Report& report, std::string_view programName) {
         // Left again while returning (an exit from the recovery, F10): start over.
       }
     }
+    if (const int signal = host::stopSignal(); signal != 0) throw host::StopRequest{signal};
   } catch (const FatalStop& stop) {
-    module.channels.closeAll();
-    module.console().finish();
-    complain(programName, "stopped: " + stop.reason);
-    return stop.exitStatus;
+    fatal = true;  // its screen waits for no key: it must stay in view
+    message = "stopped: " + stop.reason;
+    status = stop.exitStatus;
   } catch (const host::ScriptExhausted& exhausted) {
-    module.channels.closeAll();
-    module.console().finish();
-    complain(programName, exhausted.what());
-    return 3;
+    message = exhausted.what();
+    status = 3;
+  } catch (const host::StopRequest& stop) {
+    const bool printing = module.channels.printer != nullptr;
+    module.channels.closeAll();  // an export cut short says how far it got
+    message = whatAStopCutShort(stop.signal, module.channels.cutShort, printing);
+    module.channels.cutShort.clear();  // said in this one line
+    status = host::stopExitStatus(stop.signal);
   }
-  module.channels.closeAll();
-  module.console().finish();
+  // Buffered lines are written here, and the terminal is given back before
+  // any line goes to standard error, so that it stays below the shell's screen.
+  module.closeAllForExit();
+  module.console().finish(fatal);
+  if (!message.empty()) complain(programName, message);
   return status;
 }
 
 int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h" || first == "-?") {
     help(program);
     return 0;
   }
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+  if (first == "--version") {
     std::printf("%.*s %.*s\n", static_cast<int>(program.name.size()), program.name.data(),
                 static_cast<int>(kVersion.size()), kVersion.data());
     return 0;
   }
-  // A printer command that goes away must show as a printer error, not end the program.
-  std::signal(SIGPIPE, SIG_IGN);
+  if (first == "--check-block" && argc == 3) {
+    checkBlock(argv[2]);
+    return 0;
+  }
+  // A mistyped option must never be run as a parameter block (it would
+  // draw black on black); a block from the menu program starts with a blank.
+  if (first.starts_with('-')) {
+    complain(program.name, first == "--check-block" ? "--check-block takes one parameter block"
+                                                    : "unknown option '" + std::string(first) + "'");
+    usage(program, stderr);
+    return 2;
+  }
+  host::installSignalHandlers();
   try {
     host::HostSettings settings = host::HostSettings::read([](const char* name) { return std::getenv(name); });
     std::string block;

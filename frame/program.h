@@ -31,7 +31,8 @@ struct ProgramInfo {
 using ReportMaker = std::function<std::unique_ptr<Report>(Module&)>;
 
 // Exit status: 0 handed over to the menu program (or ended normally),
-// 1 fatal error, 2 usage or host set-up error, 3 the key script ran out.
+// 1 fatal error, 2 usage or host set-up error, 3 the key script ran out,
+// 128 + the signal when a stop signal (TERM, INT, HUP, QUIT) ended the run.
 int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int argc, char** argv);
 
 // The same for a report type constructed as ReportType(Module&).

@@ -1,6 +1,9 @@
 #include "host/console.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "host/signals.h"
 
 namespace tx::host {
 
@@ -101,6 +104,7 @@ bool Console::keepKey(Key key) {
 
 Key Console::readKey() {
   for (;;) {
+    leaveIfStopped();
     Key key;
     if (!typeAhead_.empty()) {
       key = typeAhead_.front();
@@ -114,6 +118,7 @@ Key Console::readKey() {
 }
 
 void Console::checkpoint() {
+  leaveIfStopped();
   if (auto key = backend_->pollWorkKey(screen_); key && keepKey(*key)) typeAhead_.push_back(*key);
 }
 
@@ -139,11 +144,17 @@ void Console::disarmAll() { traps_.clear(); }
 void Console::tone(int frequency, double ticks) { backend_->tone(frequency, ticks); }
 void Console::beep() { tone(kBeepFrequency, kBeepTicks); }
 
-void Console::finish() {
-  if (finished_ && finishedAt_ == screen_.generation()) return;  // nothing new to show
-  backend_->finish(screen_);
-  finished_ = true;
-  finishedAt_ = screen_.generation();
+void Console::finish(bool keepLastScreen) {
+  if (!finished_ || finishedAt_ != screen_.generation()) {  // else nothing new to show
+    if (keepLastScreen) backend_->finishInView(screen_);
+    else backend_->finish(screen_);
+    finished_ = true;
+    finishedAt_ = screen_.generation();
+  }
+  if (!exitNote_.empty()) {
+    std::fprintf(stderr, "%s\n", exitNote_.c_str());
+    exitNote_.clear();
+  }
 }
 
 }  // namespace tx::host

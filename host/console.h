@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/console_backend.h"
@@ -78,8 +79,12 @@ class Console {
   void beep();  // the standard console beep
 
   // The module ends or hands over to another program. May be called again
-  // if the hand-over fails and the module goes on.
-  void finish();
+  // if the hand-over fails and the module goes on. The exit note, if any,
+  // then goes to standard error, once the terminal is given back.
+  // With `keepLastScreen` the last screen stays in view after the program
+  // ends (a fatal stop).
+  void finish(bool keepLastScreen = false);
+  void setExitNote(std::string line) { exitNote_ = std::move(line); }
 
  private:
   // Passes a key through the toggles and the trap table; false when trapped.
@@ -92,6 +97,7 @@ class Console {
   std::map<std::uint16_t, std::function<void()>> traps_;
   std::uint16_t runningTrap_ = 0;
   KeyboardToggles toggles_;
+  std::string exitNote_;
   bool finished_ = false;
   std::uint64_t finishedAt_ = 0;  // screen generation at the last finish
 };

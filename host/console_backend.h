@@ -33,6 +33,11 @@ class ConsoleBackend {
   // hand-over fails and the module goes on (the terminal is then taken anew
   // by the next screen update).
   virtual void finish(Screen& screen) = 0;
+
+  // finish() for a program that ends on a screen that must stay in view
+  // (a fatal stop that waits for no key): a terminal leaves it on the
+  // shell's screen.
+  virtual void finishInView(Screen& screen) { finish(screen); }
 };
 
 }  // namespace tx::host

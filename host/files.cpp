@@ -21,7 +21,7 @@ constexpr int kBadRecordNumber = 63;
 
 FileHandle openHost(const Drives::HostPath& target, int flags, std::string_view dosName) {
   if (target.exists) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(target.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) fail(EISDIR, dosName);
   }
   int fd = ::open(target.path.c_str(), flags | O_CLOEXEC, 0666);
@@ -58,7 +58,7 @@ RandomFile::RandomFile(const Drives& drives, std::string_view dosName, std::size
 }
 
 std::uint64_t RandomFile::length() const {
-  struct stat info{};
+  struct stat info {};
   if (::fstat(file_.fd(), &info) != 0) fail(errno, "file length");
   return static_cast<std::uint64_t>(info.st_size);
 }
@@ -120,7 +120,7 @@ std::filesystem::path testForInput(const Drives& drives, std::string_view dosNam
   return target.path;
 }
 
-TextOutputFile::TextOutputFile(const Drives& drives, std::string_view dosName) {
+TextOutputFile::TextOutputFile(const Drives& drives, std::string_view dosName) : name_(dosName) {
   Drives::HostPath target = drives.resolve(dosName);
   file_ = openHost(target, O_WRONLY | O_CREAT | O_TRUNC, dosName);
   buffer_.reserve(kBufferBytes);
@@ -143,6 +143,8 @@ void TextOutputFile::flush() {
       buffer_.erase(0, written);  // keep only what is still to be written
       fail(err, "write");
     }
+    linesWritten_ +=
+        static_cast<std::uint64_t>(std::count(buffer_.data() + written, buffer_.data() + written + n, '\n'));
     written += static_cast<std::size_t>(n);
   }
   buffer_.clear();

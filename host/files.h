@@ -86,6 +86,11 @@ class TextOutputFile {
   void close();
   // Closes without reporting anything; what cannot be written is dropped.
   void abandon() noexcept;
+  bool isOpen() const { return file_.isOpen(); }
+
+  // The file's DOS name, and the lines that have reached it so far.
+  const std::string& name() const { return name_; }
+  std::uint64_t linesWritten() const { return linesWritten_; }
 
  private:
   // Small enough that a full disk is reported soon after it fills (within
@@ -93,6 +98,8 @@ class TextOutputFile {
   static constexpr std::size_t kBufferBytes = 64 * 1024;
   FileHandle file_;
   std::string buffer_;
+  std::string name_;
+  std::uint64_t linesWritten_ = 0;
 };
 
 void deleteFile(const Drives& drives, std::string_view dosName);

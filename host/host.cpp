@@ -6,6 +6,7 @@
 #include "host/host_error.h"
 #include "host/program_start.h"
 #include "host/script_backend.h"
+#include "host/signals.h"
 #include "host/terminal_backend.h"
 
 namespace tx::host {
@@ -13,7 +14,8 @@ namespace tx::host {
 namespace {
 
 std::unique_ptr<ConsoleBackend> makeBackend(const HostSettings& settings) {
-  if (!settings.keyScript) return openTerminalBackend(TerminalOptions{settings.quiet, settings.noColour});
+  if (!settings.keyScript)
+    return openTerminalBackend(TerminalOptions{settings.quiet, settings.noColour, settings.escapeDelayMs});
   std::ifstream in(*settings.keyScript, std::ios::binary);
   if (!in) throw HostSetupError("cannot read the key script " + settings.keyScript->string());
   std::ostringstream text;
@@ -39,6 +41,7 @@ Host::Host(HostSettings settings, std::unique_ptr<ConsoleBackend> backend)
       failpoints_(parseFailpoints(settings_.failpoints)) {}
 
 int Host::startMenu(const std::string& hostPath) {
+  leaveIfStopped();  // a stop that came on the way out ends here, not in the menu program
   console_.finish();
   if (settings_.menuCommand) return replaceProcess(splitCommand(*settings_.menuCommand), true);
   if (!isExecutableFile(hostPath)) return kNotAHostProgram;

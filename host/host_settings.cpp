@@ -16,6 +16,8 @@ std::optional<std::string> value(const HostSettings::Lookup& lookup, const char*
   return std::string(text);
 }
 
+constexpr long long kMaxEscapeDelayMs = 10000;
+
 long long integerSetting(const char* name, const std::string& text) {
   long long number = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -61,6 +63,14 @@ HostSettings HostSettings::read(const Lookup& lookup) {
   settings.parameterBlock = value(lookup, "TX_PARAMS");
   settings.quiet = value(lookup, "TX_QUIET").value_or("") == "1";
   settings.noColour = value(lookup, "NO_COLOR").has_value() && !value(lookup, "NO_COLOR")->empty();
+  // Other programs read ESCDELAY too: a value that is no delay here is
+  // passed over rather than refused.
+  if (auto delay = value(lookup, "ESCDELAY")) {
+    long long ms = -1;
+    const auto [end, error] = std::from_chars(delay->data(), delay->data() + delay->size(), ms);
+    if (error == std::errc{} && end == delay->data() + delay->size() && ms >= 0 && ms <= kMaxEscapeDelayMs)
+      settings.escapeDelayMs = static_cast<int>(ms);
+  }
   return settings;
 }
 

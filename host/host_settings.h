@@ -22,6 +22,7 @@ struct HostSettings {
   std::optional<std::string> parameterBlock;         // TX_PARAMS
   bool quiet = false;                                // TX_QUIET=1
   bool noColour = false;                             // NO_COLOR
+  int escapeDelayMs = 100;                           // ESCDELAY (ms), as ncurses reads it
 
   using Lookup = std::function<const char*(const char*)>;
   // Reads the settings through `lookup` (getenv in the programs). Throws

@@ -37,6 +37,9 @@ inline constexpr Key Down = Key::extended(80);
 inline constexpr Key PgDn = Key::extended(81);
 inline constexpr Key Ins = Key::extended(82);
 inline constexpr Key Del = Key::extended(83);
+// A key the terminal sends that has no PC meaning here (Alt+key, F11, F12,
+// Ctrl+arrow, ...): it answers a prompt that takes any key, and nothing else.
+inline constexpr Key Unknown = Key::extended(255);
 }  // namespace keys
 
 }  // namespace tx::host

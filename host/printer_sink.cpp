@@ -52,6 +52,10 @@ PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_
     out_ = FileHandle(pipeEnds[1]);
     return;
   }
+  if (setting && namesPdfFile(*setting)) {
+    pdf_ = std::make_unique<PdfPrinter>(*setting);
+    return;
+  }
   const std::string path = setting ? *setting : defaultFileName(deviceName);
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) fail(errno, path);
@@ -61,6 +65,11 @@ PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_
 PrinterSink::~PrinterSink() { close(); }
 
 void PrinterSink::write(std::string_view bytes, std::size_t& sent) {
+  if (pdf_) {
+    pdf_->write(bytes.substr(sent));
+    sent = bytes.size();
+    return;
+  }
   if (!out_.isOpen()) fail(EBADF, "printer closed");
   while (sent < bytes.size()) {
     ssize_t n = ::write(out_.fd(), bytes.data() + sent, bytes.size() - sent);
@@ -73,6 +82,7 @@ void PrinterSink::write(std::string_view bytes, std::size_t& sent) {
 }
 
 void PrinterSink::close() noexcept {
+  if (pdf_) pdf_->close();
   out_.close();
   if (child_ > 0) {
     int status = 0;

@@ -4,11 +4,13 @@
 // command is split on blanks and started directly, never through a shell.
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "host/files.h"
+#include "host/pdf_printer.h"
 
 namespace tx::host {
 
@@ -34,6 +36,7 @@ class PrinterSink {
  private:
   FileHandle out_;
   pid_t child_ = -1;
+  std::unique_ptr<PdfPrinter> pdf_;  // a .pdf file renders the stream as pages
 };
 
 }  // namespace tx::host

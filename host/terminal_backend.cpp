@@ -4,8 +4,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <string>
 #include <thread>
 
+#include "host/screen_dump.h"
+#include "host/terminal_glyphs.h"
 #include "host/terminal_input.h"
 #include "host/terminal_painter.h"
 #include "host/terminal_resize.h"
@@ -24,18 +28,25 @@ constexpr auto kWorkCheckInterval = std::chrono::milliseconds(20);
 
 constexpr double kTicksPerSecond = 18.2;
 
+// A character in ASCII for a terminal without UTF-8: line drawing as - | +.
+void appendNarrow(std::string& out, std::uint8_t code) {
+  const NarrowGlyph glyph = narrowGlyph(code);
+  out += !glyph.lineDrawing ? glyph.character : glyph.character == 'q' ? '-' : glyph.character == 'x' ? '|' : '+';
+}
+
 class TerminalBackend final : public ConsoleBackend {
  public:
   explicit TerminalBackend(const TerminalOptions& options)
       : quiet_(options.quiet),
         session_(options.noColour),
         painter_(session_),
-        input_(STDIN_FILENO, session_.keySequences(), resizes_) {}
+        input_(STDIN_FILENO, session_.keySequences(), resizes_, options.escapeDelayMs) {}
 
   Key readInputKey(Screen& screen) override {
     resumeIfSuspended();
     for (;;) {
       painter_.show(screen);
+      waitWhileTooSmall(screen);
       if (std::optional<Key> key = input_.take()) return *key;
       if (input_.read(true)) followResize();
     }
@@ -49,6 +60,7 @@ class TerminalBackend final : public ConsoleBackend {
     nextWorkCheck_ = now + kWorkCheckInterval;
     if (input_.read(false)) followResize();
     painter_.show(screen);
+    waitWhileTooSmall(screen);
     return input_.take();
   }
 
@@ -69,11 +81,33 @@ class TerminalBackend final : public ConsoleBackend {
     suspended_ = true;
   }
 
+  // The alternate screen is gone with the terminal given back: the last
+  // screen is written out again as text on the shell's own screen. Without
+  // an alternate screen it is simply left standing.
+  void finishInView(Screen& screen) override {
+    session_.suspend(true);
+    suspended_ = true;
+    if (!session_.alternateScreen()) return;
+    const std::string text = session_.utf8() ? screenText(screen) : screenText(screen, appendNarrow);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
+
  private:
   void resumeIfSuspended() {
     if (!suspended_) return;
     suspended_ = false;
     painter_.invalidate();  // the next refresh redraws everything and restores the modes
+  }
+
+  // The work and the keys wait while the window is too small to show the
+  // screen: keys typed meanwhile are kept for when it is seen again.
+  void waitWhileTooSmall(Screen& screen) {
+    while (painter_.tooSmall()) {
+      input_.waitForResize();
+      followResize();
+      painter_.show(screen);
+    }
   }
 
   void followResize() {

@@ -7,8 +7,9 @@
 namespace tx::host {
 
 struct TerminalOptions {
-  bool quiet = false;     // TX_QUIET=1: tones are not sounded
-  bool noColour = false;  // NO_COLOR set: draw without colours
+  bool quiet = false;       // TX_QUIET=1: tones are not sounded
+  bool noColour = false;    // NO_COLOR set: draw without colours
+  int escapeDelayMs = 100;  // ESCDELAY: the wait for the rest of an escape sequence
 };
 
 // Takes over the terminal. Throws HostSetupError when standard input or

@@ -7,31 +7,26 @@
 #include <cerrno>
 
 #include "host/host_error.h"
+#include "host/signals.h"
 
 namespace tx::host {
 
-namespace {
-
-// How long the rest of an escape sequence may take to arrive after its ESC;
-// after that the ESC was the Esc key. Terminals send a sequence in one go,
-// so this can be short and a bare Esc still answers at once.
-constexpr int kEscapeDelayMs = 25;
-
-}  // namespace
-
-TerminalInput::TerminalInput(int fd, std::vector<KeySequence> sequences, ResizeWatch& resizes)
-    : fd_(fd), decoder_(std::move(sequences)), resizes_(resizes) {}
+TerminalInput::TerminalInput(int fd, std::vector<KeySequence> sequences, ResizeWatch& resizes, int escapeDelayMs)
+    : fd_(fd), escapeDelayMs_(escapeDelayMs), decoder_(std::move(sequences)), resizes_(resizes) {}
 
 bool TerminalInput::read(bool waitForKey) {
   for (;;) {
     const bool holding = decoder_.waiting();
     const bool mustWait = holding || (waitForKey && keys_.empty());
-    pollfd fds[] = {{fd_, POLLIN, 0}, {resizes_.fd(), POLLIN, 0}};
-    const int ready = poll(fds, 2, !mustWait ? 0 : holding ? kEscapeDelayMs : -1);
+    // A stop signal ends the wait too, before the terminal (which may have
+    // hung up with it) is looked at.
+    pollfd fds[] = {{fd_, POLLIN, 0}, {resizes_.fd(), POLLIN, 0}, {stopNoticeFd(), POLLIN, 0}};
+    const int ready = poll(fds, 3, !mustWait ? 0 : holding ? escapeDelayMs_ : -1);
     if (ready < 0) {
       if (errno == EINTR) continue;
       throw HostSetupError("cannot read the terminal");
     }
+    if (fds[2].revents != 0) leaveIfStopped();
     if (fds[1].revents != 0 && resizes_.takeNotice()) return true;
     if (fds[0].revents != 0) {
       readBytes();
@@ -56,6 +51,18 @@ void TerminalInput::readBytes() {
 
 void TerminalInput::collectKeys() {
   while (std::optional<Key> key = decoder_.next()) keys_.push_back(*key);
+}
+
+void TerminalInput::waitForResize() {
+  for (;;) {
+    pollfd fds[] = {{resizes_.fd(), POLLIN, 0}, {stopNoticeFd(), POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      throw HostSetupError("cannot wait for the terminal");
+    }
+    if (fds[1].revents != 0) leaveIfStopped();
+    if (fds[0].revents != 0 && resizes_.takeNotice()) return;
+  }
 }
 
 std::optional<Key> TerminalInput::take() {

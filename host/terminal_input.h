@@ -14,7 +14,9 @@ namespace tx::host {
 
 class TerminalInput {
  public:
-  TerminalInput(int fd, std::vector<KeySequence> sequences, ResizeWatch& resizes);
+  // `escapeDelayMs`: how long the rest of an escape sequence may take to
+  // arrive after its ESC; after that the ESC was the Esc key.
+  TerminalInput(int fd, std::vector<KeySequence> sequences, ResizeWatch& resizes, int escapeDelayMs);
 
   // Reads what the terminal has sent, without waiting unless waitForKey and
   // no key is kept (a started escape sequence is always given a moment to
@@ -24,6 +26,10 @@ class TerminalInput {
 
   std::optional<Key> take();
 
+  // Waits for a change of the terminal's size only (keys typed meanwhile
+  // stay in the terminal driver); a stop signal ends the wait too.
+  void waitForResize();
+
   // Throws away keys typed ahead, those still in the terminal driver too.
   void discard();
 
@@ -32,6 +38,7 @@ class TerminalInput {
   void collectKeys();
 
   int fd_;
+  int escapeDelayMs_;
   KeyDecoder decoder_;
   ResizeWatch& resizes_;
   std::deque<Key> keys_;

@@ -169,25 +169,31 @@ KeyDecoder::Step KeyDecoder::decodeEscape() const {
   if (longerPossible && !expired_) return {Outcome::NeedMore};
   if (match != nullptr) return {Outcome::Complete, match->bytes.size(), match->key};
 
-  // A sequence of a key we do not use (Ctrl+arrow, F11, ...) is dropped
-  // whole, so that its tail does not arrive as typed characters.
+  const auto unknownKey = [](std::size_t length) { return Step{Outcome::Complete, length, keys::Unknown}; };
   const char introducer = pending_[1];
+  // Esc then a digit, typed within the escape delay: F1-F10 (0 is F10), for
+  // terminals that keep the function keys for themselves.
+  if (introducer >= '0' && introducer <= '9')
+    return {Outcome::Complete, 2, keys::function(introducer == '0' ? 10 : introducer - '0')};
+  // A sequence of a key with no meaning here (Ctrl+arrow, F11, ...) is one
+  // unknown key, so that its tail does not arrive as typed characters.
   if (introducer == 'O') {
-    if (pending_.size() >= 3) return {Outcome::Drop, 3};
+    if (pending_.size() >= 3) return unknownKey(3);
     return expired_ ? bareEsc : Step{Outcome::NeedMore};
   }
   if (introducer == '[') {
     // Parameter and intermediate bytes, then one final byte.
     for (std::size_t i = 2; i < pending_.size(); ++i) {
       const auto c = static_cast<std::uint8_t>(pending_[i]);
-      if (c >= 0x40 && c <= 0x7E) return {Outcome::Drop, i + 1};
+      if (c >= 0x40 && c <= 0x7E) return unknownKey(i + 1);
       if (c < 0x20 || c > 0x3F) return bareEsc;  // not a sequence after all
     }
     return expired_ ? bareEsc : Step{Outcome::NeedMore};
   }
-  // ESC followed by anything else (Alt+key on most terminals): the Esc key,
-  // then the other key on its own.
-  return bareEsc;
+  // Esc twice: the first is the Esc key. Esc and any other key at once is
+  // how terminals send Alt+key: one unknown key, not Esc.
+  if (introducer == kEsc) return bareEsc;
+  return unknownKey(2);
 }
 
 KeyDecoder::Step KeyDecoder::decodeUtf8() const {

@@ -2,6 +2,9 @@
 
 #include <curses.h>
 
+#include <algorithm>
+#include <string>
+
 #include "host/cp437.h"
 #include "host/terminal_glyphs.h"
 
@@ -23,9 +26,40 @@ TerminalPainter::TerminalPainter(TerminalSession& session) : session_(session) {
   }
 }
 
+bool TerminalPainter::layOut() {
+  tooSmall_ = LINES < kScreenRows || COLS < kScreenColumns;
+  top_ = tooSmall_ ? 0 : (LINES - kScreenRows) / 2;
+  left_ = tooSmall_ ? 0 : (COLS - kScreenColumns) / 2;
+  wattrset(stdscr, A_NORMAL);
+  wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(session_.surroundPair())) | ' ');
+  werase(stdscr);
+  return !tooSmall_;
+}
+
+void TerminalPainter::showNotice() {
+  const std::string notice = "Please enlarge the window to " + std::to_string(kScreenColumns) + " x " +
+                             std::to_string(kScreenRows) + " (it is " + std::to_string(COLS) + " x " +
+                             std::to_string(LINES) + ")";
+  const int width = std::min(static_cast<int>(notice.size()), COLS);
+  mvwaddnstr(stdscr, LINES / 2, (COLS - width) / 2, notice.c_str(), width);
+  curs_set(0);
+  clearok(curscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+  cursor_.reset();
+}
+
 void TerminalPainter::show(Screen& screen) {
   std::uint32_t rows = screen.takeDirtyRows();
-  if (repaintAll_) rows = kAllRows;
+  if (repaintAll_) {
+    rows = kAllRows;
+    if (!layOut()) {  // drawn in full once the window is large enough again
+      showNotice();
+      repaintAll_ = false;
+      return;
+    }
+  }
+  if (tooSmall_) return;
   const CursorState& state = screen.cursor();
   const ShownCursor cursor{state.row, state.column, state.visible, cursorShape(state.startLine, state.stopLine)};
   if (rows == 0 && cursor_ == cursor) return;
@@ -62,11 +96,11 @@ void TerminalPainter::drawRow(const Screen& screen, int row) {
     }
     setcchar(&line[column - 1], text, attributes, pair, nullptr);
   }
-  mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), kScreenColumns);
+  mvwadd_wchnstr(stdscr, top_ + row - 1, left_, line.data(), kScreenColumns);
 }
 
 void TerminalPainter::showCursor(const ShownCursor& cursor) {
-  wmove(stdscr, cursor.row - 1, cursor.column - 1);
+  wmove(stdscr, top_ + cursor.row - 1, left_ + cursor.column - 1);
   const bool shapeChanged = !cursor_ || cursor_->shape != cursor.shape;
   if (!cursor_ || cursor_->visible != cursor.visible || (shapeChanged && !session_.shapesCursor())) {
     // Without a shape control the block cursor is the "very visible" one.

@@ -16,7 +16,7 @@ namespace {
 
 volatile std::sig_atomic_t noticeFd = -1;
 
-void onResize(int) {
+void onNotice(int) {
   const int savedErrno = errno;
   const char byte = 0;
   // A full pipe already holds a notice.
@@ -35,14 +35,16 @@ ResizeWatch::ResizeWatch() {
   writeEnd_ = ends[1];
   noticeFd = writeEnd_;
   struct sigaction action {};
-  action.sa_handler = onResize;
+  action.sa_handler = onNotice;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGWINCH, &action, &previousAction_);
+  sigaction(SIGWINCH, &action, &previousResize_);
+  sigaction(SIGCONT, &action, &previousContinue_);
 }
 
 ResizeWatch::~ResizeWatch() {
-  sigaction(SIGWINCH, &previousAction_, nullptr);
+  sigaction(SIGWINCH, &previousResize_, nullptr);
+  sigaction(SIGCONT, &previousContinue_, nullptr);
   noticeFd = -1;
   close(readEnd_);
   close(writeEnd_);

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -76,20 +77,26 @@ TerminalSession::TerminalSession(bool noColour) {
   // stays off, so the terminal keeps its cursor-key mode; and ncurses must
   // not look at the keyboard either, so that every update runs to its end
   // even while keys are typed ahead.
-  raw();
+  cbreak();
   noecho();
   nonl();
   typeahead(-1);
+  keepSignalKeys();
   if (!noColour) setUpColours();
   cursorShapeControl_ = capability("Ss");
+  alternateScreen_ = capability("smcup") != nullptr;
 }
 
 TerminalSession::~TerminalSession() { close(); }
 
 void TerminalSession::close() {
   if (screen_ != nullptr) {
-    if (cursorShaped_) sendCursorShape(kDefaultShape);
-    endwin();
+    // Given back already (the module finished): nothing more goes to the
+    // terminal, which may show the program's last words by now.
+    if (!isendwin()) {
+      if (cursorShaped_) sendCursorShape(kDefaultShape);
+      endwin();
+    }
     delscreen(screen_);
     screen_ = nullptr;
   }
@@ -99,14 +106,39 @@ void TerminalSession::close() {
   }
 }
 
-void TerminalSession::suspend() {
-  if (screen_ == nullptr) return;
+void TerminalSession::suspend(bool keepScreen) {
+  if (screen_ == nullptr || isendwin()) return;
   if (cursorShaped_) sendCursorShape(kDefaultShape);
+  if (!alternateScreen_ && !keepScreen) {
+    // The frame would stay on the shell's screen: blank it in the
+    // terminal's own colours, the cursor at the top.
+    wattrset(stdscr, A_NORMAL);
+    wbkgdset(stdscr, ' ');
+    werase(stdscr);
+    wrefresh(stdscr);
+  }
   endwin();
 }
 
 void TerminalSession::followResize() {
   if (const std::optional<WindowSize> size = windowSize()) resizeterm(size->rows, size->columns);
+}
+
+// Ctrl-C, Ctrl-\\ and Ctrl-Z stay what they are in the shell: the terminal
+// driver turns them into SIGINT, SIGQUIT and SIGTSTP, so there is a way out
+// of every screen however the program is busy (a break on the line is
+// SIGINT too). Only flow control (Ctrl-S, Ctrl-Q) and the driver's
+// literal-next and discard keys are turned off, so those bytes arrive.
+void TerminalSession::keepSignalKeys() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_lflag |= ISIG;
+  modes.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  modes.c_iflag |= BRKINT;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK);
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  def_prog_mode();  // ncurses restores these modes after a suspension
 }
 
 void TerminalSession::fail(const std::string& message) {
@@ -131,6 +163,10 @@ void TerminalSession::setUpColours() {
         init_pair(static_cast<short>(pair), static_cast<short>(foreground), static_cast<short>(background));
     }
   }
+  // The pair after the screen's own: the terminal's default colours (-1).
+  const int spare = foregroundColours(colourDepth_) * 8;
+  if (COLOR_PAIRS > spare && init_pair(static_cast<short>(spare), -1, -1) == OK)
+    surroundPair_ = static_cast<short>(spare);
 }
 
 std::vector<KeySequence> TerminalSession::keySequences() const {

@@ -66,6 +66,20 @@ std::optional<std::string> parameterBlock(const Case& c) {
   return block.text();
 }
 
+// The program's arguments: the words of an `args` section when the case has
+// one, else the parameter block (none at all with `params absent`).
+std::vector<std::string> programArguments(const Case& c) {
+  for (const Section& s : c.sections) {
+    if (s.kind != "args") continue;
+    std::vector<std::string> words;
+    for (const std::string& line : s.lines)
+      for (const std::string& word : splitWords(line)) words.push_back(word);
+    return words;
+  }
+  if (std::optional<std::string> block = parameterBlock(c)) return {*block};
+  return {};
+}
+
 // ---- The workspace -------------------------------------------------------
 
 struct Workspace {
@@ -204,7 +218,7 @@ Workspace setUp(const Case& c, const fs::path& root) {
 
 // ---- Running the program -------------------------------------------------
 
-int runProgram(const fs::path& program, const std::optional<std::string>& block, const Workspace& ws) {
+int runProgram(const fs::path& program, std::vector<std::string> arguments, const Workspace& ws) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string entry = *e;
@@ -215,18 +229,21 @@ int runProgram(const fs::path& program, const std::optional<std::string>& block,
   std::vector<char*> envp;
   for (auto& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::string programPath = program.string(), blockCopy = block.value_or("");
-  char* argv[] = {programPath.data(), block ? blockCopy.data() : nullptr, nullptr};
+  arguments.insert(arguments.begin(), program.string());
+  std::vector<char*> argv;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
 
   pid_t child = fork();
   if (child == 0) {
     int err = open((ws.root / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out = open((ws.root / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int null = open("/dev/null", O_RDWR);
     dup2(null, 0);
-    dup2(null, 1);
+    dup2(out, 1);
     dup2(err, 2);
     if (chdir(ws.root.c_str()) != 0) _exit(126);
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -430,10 +447,11 @@ struct Checker {
     } else if (what == "no" && s.args.size() == 2 && s.args[1] == "printer") {
       if (fs::exists(ws.root / "printer.out") && fs::file_size(ws.root / "printer.out") > 0)
         problem(s, "the printer received bytes");
-    } else if (what == "stderr") {
-      std::string err = readBytes(ws.root / "stderr.txt");
+    } else if (what == "stderr" || what == "stdout") {
+      std::string text = readBytes(ws.root / (what + ".txt"));
       for (const auto& line : lines)
-        if (!line.empty() && err.find(line) == std::string::npos) problem(s, "stderr lacks \"" + line + "\": " + err);
+        if (!line.empty() && text.find(line) == std::string::npos)
+          problem(s, what + " lacks \"" + line + "\": " + text);
     } else if (what == "menu") {
       const bool started = fs::exists(ws.root / "MENU-STARTED");
       const bool want = s.args.size() > 1 && s.args[1] == "started";
@@ -453,7 +471,8 @@ std::map<fs::path, std::string> snapshot(const fs::path& root) {
 }
 
 void show(const Workspace& ws, int status, const Log& log, const std::map<fs::path, std::string>& before) {
-  std::cout << "exit status " << status << "\nstderr: " << readBytes(ws.root / "stderr.txt") << "\n";
+  std::cout << "exit status " << status << "\nstderr: " << readBytes(ws.root / "stderr.txt")
+            << "\nstdout: " << readBytes(ws.root / "stdout.txt") << "\n";
   for (std::size_t i = 0; i < log.screens.size(); ++i) {
     std::cout << "--- screen " << i + 1 << "\n";
     for (const auto& row : log.screens[i]) {
@@ -467,7 +486,7 @@ void show(const Workspace& ws, int status, const Log& log, const std::map<fs::pa
   for (const auto& [name, bytes] : before)
     if (!after.contains(name)) std::cout << "--- removed " << name.string() << "\n";
   for (const auto& [name, bytes] : after) {
-    if (name == "screens.txt" || name == "stderr.txt") continue;
+    if (name == "screens.txt" || name == "stderr.txt" || name == "stdout.txt") continue;
     auto old = before.find(name);
     if (old != before.end() && old->second == bytes) continue;
     std::cout << "--- " << (old == before.end() ? "new" : "changed") << " file " << name.string() << " ("
@@ -496,7 +515,7 @@ int main(int argc, char** argv) {
     tx::test::TempDir dir;
     Workspace ws = setUp(c, dir.path());
     const auto before = snapshot(ws.root);
-    const int status = runProgram(fs::absolute(argv[showOnly ? 3 : 2]) / c.program, parameterBlock(c), ws);
+    const int status = runProgram(fs::absolute(argv[showOnly ? 3 : 2]) / c.program, programArguments(c), ws);
     Log log = readLog(ws.root / "screens.txt");
     if (showOnly) {
       show(ws, status, log, before);

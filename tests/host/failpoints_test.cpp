@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "host/failpoint_list.h"
 #include "host/host_error.h"
 
@@ -20,8 +22,29 @@ TEST(Failpoints, ParsesTheListForms) {
 }
 
 TEST(Failpoints, RejectsMalformedEntries) {
-  for (const char* bad : {"write-test", "=70", "print=x", "print=27*0", "print=27*", "print=27@0"})
+  for (const char* bad :
+       {"write-test", "=70", "print=x", "print=27*0", "print=27*", "print=27@0", "print=SIGKILL", "print=sigterm"})
     EXPECT_THROW(parseFailpoints(bad), HostSetupError) << bad;
+}
+
+TEST(Failpoints, NumbersOutOfRangeAreSetUpErrors) {
+  EXPECT_EQ(parseFailpoints("print=255*999999999@999999999")[0].count, 999'999'999);
+  for (const char* bad : {"print=256", "print=27*1000000000", "print=27*2147483647", "print=27@2147483648", "print=-1"})
+    EXPECT_THROW(parseFailpoints(bad), HostSetupError) << bad;
+}
+
+TEST(Failpoints, TheLongestCountFailsFromItsFirstRun) {
+  Failpoint longest(parseFailpoints("print=27*999999999")[0]);
+  EXPECT_EQ(longest.nextRun(), 27);
+  EXPECT_EQ(longest.nextRun(), 27);
+}
+
+TEST(Failpoints, ASignalEntryNamesItsSignal) {
+  auto entries = parseFailpoints("write-export=SIGTERM@2,print=SIGHUP");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].signal, SIGTERM);
+  EXPECT_EQ(entries[0].firstRun, 2);
+  EXPECT_EQ(entries[1].signal, SIGHUP);
 }
 
 TEST(Failpoints, FailTheFirstCountRunsFromTheirFirstRun) {

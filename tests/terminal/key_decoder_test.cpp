@@ -99,13 +99,14 @@ const Case kCases[] = {
     // Escape on its own, and keys after it.
     {"BareEsc", "\x1b", {keys::Esc}},
     {"TwoEscs", "\x1b\x1b", {keys::Esc, keys::Esc}},
-    {"AltLetterIsEscThenLetter", "\x1bx", {keys::Esc, ch('x')}},
+    {"AltLetterIsOneUnknownKey", "\x1bxa", {keys::Unknown, ch('a')}},
+    {"AltDigitTypedTogetherIsAFunctionKey", "\x1b" "1\x1b" "9\x1b" "0", {keys::F1, keys::function(9), keys::F10}},
     {"EscAndBracketTypedAlone", "\x1b[", {keys::Esc, ch('[')}},
     {"KeysRunTogether", "ab\x1bOPc\r", {ch('a'), ch('b'), keys::F1, ch('c'), keys::Enter}},
-    // Sequences of keys the modules do not use are dropped whole.
-    {"ControlUpDropped", "\x1b[1;5Ax", {ch('x')}},
-    {"F11Dropped", "\x1b[23~x", {ch('x')}},
-    {"KeypadApplicationKeyDropped", "\x1bOjx", {ch('x')}},
+    // Sequences of keys the modules do not use are one unknown key each.
+    {"ControlUpIsUnknown", "\x1b[1;5Ax", {keys::Unknown, ch('x')}},
+    {"F11AndF12AreUnknown", "\x1b[23~\x1b[24~x", {keys::Unknown, keys::Unknown, ch('x')}},
+    {"KeypadApplicationKeyIsUnknown", "\x1bOjx", {keys::Unknown, ch('x')}},
     // UTF-8 text back to code page 437.
     {"AccentedLetters", "\xC3\xA9\xC3\xBC", {ch(130), ch(129)}},
     {"ShadeCharacter", "\xE2\x96\x91", {ch(176)}},

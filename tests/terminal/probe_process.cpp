@@ -70,8 +70,43 @@ bool drain(int fd, std::string& into) {
 
 }  // namespace
 
+namespace {
+
+// The job-control shell: puts the program in a process group of its own in
+// the foreground of the terminal, tells the report the program's pid, says
+// "stopped" on the report each time it stops, and ends as it ends.
+[[noreturn]] void runUnderShell(char** argv, char** envp) {
+  int go[2];
+  if (pipe2(go, O_CLOEXEC) != 0) _exit(126);
+  const pid_t child = fork();
+  if (child == 0) {
+    char byte = 0;
+    ::close(go[1]);
+    if (::read(go[0], &byte, 1) != 1) _exit(126);  // until the shell has made it the foreground
+    execve(argv[0], argv, envp);
+    _exit(127);
+  }
+  setpgid(child, child);
+  tcsetpgrp(STDIN_FILENO, child);
+  const std::string line = "pid " + std::to_string(child) + "\n";
+  if (::write(3, line.data(), line.size()) < 0) _exit(126);
+  if (::write(go[1], "", 1) != 1) _exit(126);
+  for (;;) {
+    int status = 0;
+    if (waitpid(child, &status, WUNTRACED) < 0) _exit(126);
+    if (WIFSTOPPED(status)) {
+      if (::write(3, "stopped\n", 8) < 0) _exit(126);
+      continue;
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  }
+}
+
+}  // namespace
+
 ProbeProcess::ProbeProcess(const ProbeSetup& setup) {
   std::vector<std::string> arguments = {TX_TERMINAL_PROBE, "/dev/fd/3"};
+  if (!setup.program.empty()) arguments = {setup.program};
   arguments.insert(arguments.end(), setup.arguments.begin(), setup.arguments.end());
   std::vector<std::string> environment = environmentFor(setup);
   std::vector<char*> argv = pointersTo(arguments);
@@ -109,6 +144,8 @@ ProbeProcess::ProbeProcess(const ProbeSetup& setup) {
       dup2(childOutput, STDERR_FILENO);
     }
     dup2(reportPipe[1], 3);
+    if (!setup.workingDirectory.empty() && chdir(setup.workingDirectory.c_str()) != 0) _exit(126);
+    if (setup.jobControl) runUnderShell(argv.data(), envp.data());
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -118,6 +155,12 @@ ProbeProcess::ProbeProcess(const ProbeSetup& setup) {
   report_ = reportPipe[0];
   setNonBlocking(terminal_);
   setNonBlocking(report_);
+  program_ = pid_;
+  if (setup.jobControl) {
+    const std::optional<std::string> line = nextReportLine(Milliseconds(5000));
+    check(line && line->starts_with("pid "), "the job-control shell");
+    program_ = std::stoi(line->substr(4));
+  }
 }
 
 ProbeProcess::~ProbeProcess() {
@@ -176,6 +219,7 @@ int ProbeProcess::waitForExit(Milliseconds timeout) {
       // Collect the last output: a pty reports EIO once it has all been read.
       const Clock::time_point drained = Clock::now() + Milliseconds(500);
       while (!(outputEnded_ && reportEnded_) && Clock::now() < drained) pump(drained);
+      endedBySignal_ = WIFSIGNALED(status);
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     if (Clock::now() >= deadline) {
@@ -192,6 +236,8 @@ void ProbeProcess::resize(int rows, int columns) {
   const winsize window{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
   check(ioctl(terminal_, TIOCSWINSZ, &window) == 0, "TIOCSWINSZ");
 }
+
+void ProbeProcess::signal(int number) { check(kill(program_, number) == 0, "kill"); }
 
 termios ProbeProcess::currentModes() const {
   termios modes{};

@@ -15,6 +15,7 @@ namespace tx::host::testing {
 using Milliseconds = std::chrono::milliseconds;
 
 struct ProbeSetup {
+  std::string program;                 // empty: the probe; else a program run with `arguments` alone
   std::vector<std::string> arguments;  // after the report path: mode and options
   bool terminal = true;                // false: standard input and output are pipes
   int rows = 25;
@@ -22,6 +23,11 @@ struct ProbeSetup {
   std::string term = "xterm";  // empty: TERM unset
   std::string locale = "C.UTF-8";
   std::vector<std::string> environment;  // extra NAME=value entries
+  // Run under a small job-control shell, as from an interactive shell: the
+  // program is in a foreground process group of its own, so that Ctrl-Z
+  // really stops it. The shell reports "stopped" when it stops.
+  bool jobControl = false;
+  std::string workingDirectory;  // empty: the test's own
 };
 
 class ProbeProcess {
@@ -42,9 +48,15 @@ class ProbeProcess {
   bool waitForOutput(const std::string& text, std::size_t from, Milliseconds timeout);
 
   // The probe's exit status, or -1 if it did not end in time (it is killed).
+  // A probe ended by a signal gives 128 + the signal, and endedBySignal().
   int waitForExit(Milliseconds timeout);
+  bool endedBySignal() const { return endedBySignal_; }
 
   void resize(int rows, int columns);
+
+  // Sends the probe a signal (under job control, the program the shell
+  // started, not the shell).
+  void signal(int number);
 
   // Everything the probe wrote to its terminal (or standard output) so far.
   const std::string& output() const { return output_; }
@@ -58,11 +70,13 @@ class ProbeProcess {
   void pump(std::chrono::steady_clock::time_point deadline);
 
   pid_t pid_ = -1;
-  int terminal_ = -1;  // pty master, or the read end of the output pipe
-  int keyboard_ = -1;  // pty master, or the write end of the input pipe
+  pid_t program_ = -1;  // the program itself: pid_, or the shell's child
+  int terminal_ = -1;   // pty master, or the read end of the output pipe
+  int keyboard_ = -1;   // pty master, or the write end of the input pipe
   int report_ = -1;
   bool outputEnded_ = false;
   bool reportEnded_ = false;
+  bool endedBySignal_ = false;
   termios initialModes_{};
   std::string output_;
   std::string reportText_;

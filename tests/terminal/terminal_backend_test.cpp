@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/keys.h"
 #include "tests/terminal/probe_process.h"
+#include "tests/terminal/probe_steps.h"
 #include "tests/terminal/terminal_output.h"
 
 namespace tx::host::testing {
@@ -16,44 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-constexpr Milliseconds kPatience = 5000ms;  // bound for anything that should be quick
-
-// The probe's frame line, code page 437 201, 8 x 205, 187: ╔════════╗ in UTF-8.
-std::string frameLine() {
-  std::string line = "\xE2\x95\x94";
-  for (int i = 0; i < 8; ++i) line += "\xE2\x95\x90";
-  return line + "\xE2\x95\x97";
-}
-
-std::string keyLine(Key key) { return "key " + std::to_string(key.value); }
-
-ProbeSetup keysProbe(std::vector<std::string> options = {}) {
-  ProbeSetup setup;
-  setup.arguments = {"keys"};
-  setup.arguments.insert(setup.arguments.end(), options.begin(), options.end());
-  return setup;
-}
-
-// Starts the probe and waits until it has the terminal and has drawn once.
-void start(ProbeProcess& probe) {
-  ASSERT_EQ(probe.nextReportLine(kPatience), "ready");
-  ASSERT_TRUE(probe.waitForOutput("Hello", 0, kPatience));
-}
-
-void quit(ProbeProcess& probe) {
-  probe.send("q");
-  EXPECT_EQ(probe.nextReportLine(kPatience), keyLine(Key::character('q')));
-  EXPECT_EQ(probe.nextReportLine(kPatience), "done");
-  EXPECT_EQ(probe.waitForExit(kPatience), 0);
-}
-
-void expectSameModes(const termios& before, const termios& after) {
-  EXPECT_EQ(before.c_iflag, after.c_iflag);
-  EXPECT_EQ(before.c_oflag, after.c_oflag);
-  EXPECT_EQ(before.c_cflag, after.c_cflag);
-  EXPECT_EQ(before.c_lflag, after.c_lflag);
-}
 
 TEST(TerminalBackend, DecodesWhatAnXtermSends) {
   struct Press {
@@ -88,6 +52,24 @@ TEST(TerminalBackend, DecodesWhatAnXtermSends) {
       EXPECT_LT(Clock::now() - sent, 200ms) << "a bare Esc must answer at once";
     }
   }
+  quit(probe);
+}
+
+// ESCDELAY sets how long the rest of a sequence may take: over a slow link
+// F10's bytes come 150 ms apart and are still F10 with a delay of 400 ms.
+TEST(TerminalBackend, EscapeDelayFollowsEscdelay) {
+  ProbeSetup setup = keysProbe();
+  setup.environment.push_back("ESCDELAY=400");
+  ProbeProcess probe(setup);
+  start(probe);
+  probe.send("\x1b");
+  std::this_thread::sleep_for(150ms);
+  probe.send("[21~");
+  EXPECT_EQ(probe.nextReportLine(kPatience), keyLine(keys::F10));
+  const Clock::time_point sent = Clock::now();
+  probe.send("\x1b");
+  EXPECT_EQ(probe.nextReportLine(kPatience), keyLine(keys::Esc));
+  EXPECT_GE(Clock::now() - sent, 350ms) << "a bare Esc waits out the delay";
   quit(probe);
 }
 
@@ -180,8 +162,7 @@ TEST(TerminalBackend, WithoutUtf8FramesUseTheLineDrawingSet) {
 
 TEST(TerminalBackend, RedrawsWhenTheTerminalIsResized) {
   ProbeProcess probe(keysProbe());
-  start(probe);
-  ASSERT_TRUE(probe.waitForOutput("\x1b[2 q", 0, kPatience));  // the first update is complete
+  startAndSettle(probe);
   const std::size_t before = probe.output().size();
   probe.resize(30, 100);
   EXPECT_TRUE(probe.waitForOutput("Hello", before, kPatience));

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/host_error.h"
@@ -19,6 +20,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr int kEscapeDelayMs = 100;  // the default of ESCDELAY
+
 class TerminalInputTest : public ::testing::Test {
  protected:
   TerminalInputTest() {
@@ -27,7 +30,7 @@ class TerminalInputTest : public ::testing::Test {
     readEnd_ = ends[0];
     writeEnd_ = ends[1];
     const auto common = commonKeySequences();
-    input_.emplace(readEnd_, std::vector<KeySequence>(common.begin(), common.end()), resizes_);
+    input_.emplace(readEnd_, std::vector<KeySequence>(common.begin(), common.end()), resizes_, kEscapeDelayMs);
   }
   ~TerminalInputTest() override {
     close(readEnd_);
@@ -40,6 +43,15 @@ class TerminalInputTest : public ::testing::Test {
   void hangUp() {
     close(writeEnd_);
     writeEnd_ = -1;
+  }
+  // Waits for keys while `bytes` are typed half an escape delay later.
+  void readWhileTyping(const std::string& bytes) {
+    std::thread typist([this, bytes] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kEscapeDelayMs / 2));
+      type(bytes);
+    });
+    EXPECT_FALSE(input_->read(true));
+    typist.join();
   }
   std::vector<Key> keptKeys() {
     std::vector<Key> keys;
@@ -67,6 +79,30 @@ TEST_F(TerminalInputTest, BareEscArrivesAfterAShortDelay) {
   EXPECT_FALSE(input_->read(true));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
   EXPECT_EQ(keptKeys(), std::vector<Key>{keys::Esc});
+}
+
+// A slow link: the rest of F10's sequence comes within the delay, so it is
+// F10, not Esc followed by "[21~" as typed characters.
+TEST_F(TerminalInputTest, SequenceSplitWithinTheDelayIsOneKey) {
+  type("\x1b");
+  readWhileTyping("[21~");
+  EXPECT_FALSE(input_->read(false));
+  EXPECT_EQ(keptKeys(), std::vector<Key>{keys::F10});
+}
+
+// Esc then a digit within the delay is a function key; a digit that comes
+// after it is Esc and the digit.
+TEST_F(TerminalInputTest, EscThenDigitIsAFunctionKeyOnlyWithinTheDelay) {
+  type("\x1b");
+  readWhileTyping("0");
+  EXPECT_FALSE(input_->read(false));
+  EXPECT_EQ(keptKeys(), std::vector<Key>{keys::F10});
+
+  type("\x1b");
+  EXPECT_FALSE(input_->read(true));  // the delay passes: Esc
+  type("1");
+  EXPECT_FALSE(input_->read(false));
+  EXPECT_EQ(keptKeys(), (std::vector<Key>{keys::Esc, Key::character('1')}));
 }
 
 TEST_F(TerminalInputTest, WaitingEndsAtOnceWhileKeysAreKept) {

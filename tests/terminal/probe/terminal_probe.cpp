@@ -1,6 +1,7 @@
 // Drives the terminal back end the way a module would, for the
 // pseudo-terminal tests: draws a small screen, then reads keys and reports
-// each one, one line at a time, to the report file.
+// each one, one line at a time, to the report file. The escape delay is
+// ESCDELAY's, as the programs read it.
 //
 //   terminal_probe REPORT keys|poll [--no-colour] [--quiet]
 //
@@ -10,12 +11,14 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "host/host_error.h"
+#include "host/host_settings.h"
 #include "host/screen.h"
 #include "host/terminal_backend.h"
 
@@ -81,6 +84,8 @@ int main(int argc, char** argv) {
   if (report == nullptr) return 65;
   const std::string mode = argv[2];
   tx::host::TerminalOptions options;
+  options.escapeDelayMs =
+      tx::host::HostSettings::read([](const char* name) { return std::getenv(name); }).escapeDelayMs;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-colour") == 0) options.noColour = true;
     if (std::strcmp(argv[i], "--quiet") == 0) options.quiet = true;
