@@ -1,7 +1,7 @@
 #include "activity/activity_return.h"
 
-#include "frame/return_to_menu.h"
 #include "frame/error_messages.h"
+#include "frame/return_to_menu.h"
 #include "frame/screens.h"
 
 namespace tx::activity {

@@ -1,9 +1,9 @@
 #include "export/export_module.h"
 
 #include "export/export_line.h"
+#include "export/export_startup.h"
 #include "frame/asset_pass.h"
 #include "frame/screens.h"
-#include "export/export_startup.h"
 
 namespace tx::ascii {
 

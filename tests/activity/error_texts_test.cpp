@@ -38,11 +38,8 @@ TEST(ActivityErrorTexts, TheDriveMessageNamesTheFirstCharacterOfTheDataDrive) {
 TEST(ActivityErrorTexts, OtherCodesAreUnrecognizedWithTheManualLineAndTheCodeAndLocation) {
   // 68 is handled by the other modules, not here; 75 and 76 nowhere.
   const std::pair<int, std::string> cases[] = {
-      {53, "Error Code= 53   LINE= 1250 "},
-      {68, "Error Code= 68   LINE= 1250 "},
-      {75, "Error Code= 75   LINE= 1250 "},
-      {76, "Error Code= 76   LINE= 1250 "},
-      {0, "Error Code= 0   LINE= 1250 "},
+      {53, "Error Code= 53   LINE= 1250 "}, {68, "Error Code= 68   LINE= 1250 "}, {75, "Error Code= 75   LINE= 1250 "},
+      {76, "Error Code= 76   LINE= 1250 "}, {0, "Error Code= 0   LINE= 1250 "},
   };
   for (const auto& [code, codeLine] : cases) {
     const Lines lines = ErrorLines(code, "B:", 1250);
