@@ -3,6 +3,7 @@
 // --show prints the screens, files and exit status the run produced, for a
 // person writing or checking a case; expectations are never written back.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -76,6 +77,7 @@ struct Workspace {
   std::map<std::string, std::string> env;
   bool menuStarted = false;     // TX_MENU records its start
   std::vector<fs::path> inputs;  // files the set-up wrote for the program to read
+  std::optional<rlim_t> fileSizeLimit;  // bytes, as `ulimit -f` would set it
 
   // A DOS path "X:\dir\name" on the host; existing names match in any case.
   fs::path hostPath(const std::string& dos) const {
@@ -154,6 +156,9 @@ Workspace setUp(const Case& c, const fs::path& root) {
             fs::create_directories(root / value);
           }
         }
+    } else if (s.kind == "limit") {
+      if (s.args.size() != 2 || s.args[0] != "file-size") throw Failure("limit: expected file-size BYTES");
+      ws.fileSizeLimit = std::stoull(s.args[1]);
     } else if (s.kind == "menu") {
       for (const auto& line : s.lines) {
         if (line == "absent") menu = false;
@@ -242,6 +247,10 @@ int runProgram(const fs::path& program, const std::optional<std::string>& block,
     dup2(null, 1);
     dup2(err, 2);
     if (chdir(ws.root.c_str()) != 0) _exit(126);
+    if (ws.fileSizeLimit) {
+      const rlimit limit{*ws.fileSizeLimit, *ws.fileSizeLimit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     execve(argv[0], argv, envp.data());
     _exit(127);
   }
