@@ -244,9 +244,9 @@ int Drives::removeDirectory(std::string_view dosPath) {
     if (::fstatat(parent.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode))
       return kPathNotFound;
     // The drive's current directory, or one of its parents, cannot go.
-    if (auto it = currentDirs_.find(target.drive); it != currentDirs_.end() &&
-                                                   it->second.size() >= target.names.size() &&
-                                                   std::equal(target.names.begin(), target.names.end(), it->second.begin()))
+    if (auto it = currentDirs_.find(target.drive);
+        it != currentDirs_.end() && it->second.size() >= target.names.size() &&
+        std::equal(target.names.begin(), target.names.end(), it->second.begin()))
       return kCurrentDirectory;
     return ::unlinkat(parent.fd(), name.c_str(), AT_REMOVEDIR) == 0 ? kDone : kAccessDenied;
   } catch (const IoError& failure) {

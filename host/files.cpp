@@ -94,7 +94,8 @@ std::string readTextFile(const Drives& drives, std::string_view dosName, std::si
     if (n == 0) break;
     content.append(chunk, static_cast<std::size_t>(n));
     if (content.size() > maxBytes)
-      throw IoError(code::OutOfStringSpace, std::string(dosName) + " is larger than " + std::to_string(maxBytes) + " bytes");
+      throw IoError(code::OutOfStringSpace,
+                    std::string(dosName) + " is larger than " + std::to_string(maxBytes) + " bytes");
   }
   return content;
 }

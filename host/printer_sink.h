@@ -59,8 +59,8 @@ class PrinterSink {
   std::vector<std::string> command_;  // empty: a file or device
   std::chrono::milliseconds timeout_;
   FileHandle out_;
-  FileHandle unread_;      // our own copy of the pipe's read end: what the command left unread
-  std::string printout_;   // everything a command was sent, for starting it again
+  FileHandle unread_;     // our own copy of the pipe's read end: what the command left unread
+  std::string printout_;  // everything a command was sent, for starting it again
   pid_t child_ = -1;
   int childStatus_ = 0;
   bool broken_ = false;

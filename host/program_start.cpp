@@ -48,7 +48,7 @@ int startDirectly(std::vector<char*>& argv, bool searchPath) {
     const std::string_view folder = folders.substr(0, colon);
     const std::string file = std::string(folder.empty() ? "." : folder) + "/" + std::string(name);
     ::execv(file.c_str(), argv.data());
-    if (errno == EACCES) failure = EACCES;                               // go on looking, as execvp does
+    if (errno == EACCES) failure = EACCES;                       // go on looking, as execvp does
     else if (errno != ENOENT && errno != ENOTDIR) return errno;  // found, but it cannot start
     if (colon == std::string_view::npos) return failure;
     folders.remove_prefix(colon + 1);

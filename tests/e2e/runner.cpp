@@ -3,9 +3,9 @@
 // --show prints the screens, files and exit status the run produced, for a
 // person writing or checking a case; expectations are never written back.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,8 +75,8 @@ struct Workspace {
   std::map<char, fs::path> drives;  // mapped drives
   char current = 'C';
   std::map<std::string, std::string> env;
-  bool menuStarted = false;     // TX_MENU records its start
-  std::vector<fs::path> inputs;  // files the set-up wrote for the program to read
+  bool menuStarted = false;             // TX_MENU records its start
+  std::vector<fs::path> inputs;         // files the set-up wrote for the program to read
   std::optional<rlim_t> fileSizeLimit;  // bytes, as `ulimit -f` would set it
 
   // A DOS path "X:\dir\name" on the host; existing names match in any case.
@@ -483,8 +483,8 @@ void checkInputsUnchanged(Checker& checker, const std::map<fs::path, std::string
   std::vector<fs::path> named;
   for (const Section& s : checker.c.sections)
     if (s.kind == "expect" && s.args.size() >= 2 && (s.args[0] == "file" || s.args[1] == "file"))
-      named.push_back(checker.ws.hostPath(s.args.back() == "raw" || s.args.back() == "empty" ? s.args[1]
-                                                                                               : s.args.back()));
+      named.push_back(
+          checker.ws.hostPath(s.args.back() == "raw" || s.args.back() == "empty" ? s.args[1] : s.args.back()));
   for (const auto& [path, bytes] : before) {
     if (std::any_of(named.begin(), named.end(),
                     [&](const fs::path& n) { return strcasecmp(n.c_str(), path.c_str()) == 0; }))

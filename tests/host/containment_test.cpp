@@ -7,6 +7,7 @@
 #include "host/drives.h"
 #include "host/files.h"
 #include "host/io_error.h"
+#include "tests/support/io_error_code.h"
 #include "tests/support/temp_dir.h"
 
 namespace tx::host {
@@ -27,14 +28,6 @@ class Containment : public ::testing::TestWithParam<host::Containment> {
     writeFile(dir_ / "secret", "outside");
   }
   Drives drives() const { return Drives({{'B', dir_ / "drive"}}, 'B', GetParam()); }
-  int codeOf(const std::function<void()>& open) {
-    try {
-      open();
-    } catch (const IoError& e) {
-      return e.code();
-    }
-    return 0;
-  }
   TempDir dir_;
 };
 
@@ -42,8 +35,8 @@ TEST_P(Containment, ADanglingLinkThatLeadsOutCreatesNothingThere) {
   fs::create_symlink("../stolen.asc", dir_ / "drive" / "master.asc");
   fs::create_symlink(dir_ / "made.ldg", dir_ / "drive" / "MASTER2.LDG");
   const Drives b = drives();
-  EXPECT_EQ(codeOf([&] { TextOutputFile out(b, "B:master.asc"); }), 75);
-  EXPECT_EQ(codeOf([&] { RandomFile file(b, "B:MASTER2.LDG", 400); }), 75);
+  EXPECT_EQ(test::ioErrorCode([&] { TextOutputFile out(b, "B:master.asc"); }), 75);
+  EXPECT_EQ(test::ioErrorCode([&] { RandomFile file(b, "B:MASTER2.LDG", 400); }), 75);
   EXPECT_FALSE(fs::exists(dir_ / "stolen.asc"));
   EXPECT_FALSE(fs::exists(dir_ / "made.ldg"));
 }
@@ -52,9 +45,9 @@ TEST_P(Containment, ALinkToAFileOrFolderOutsideIsNeitherReadNorWritten) {
   fs::create_symlink("../secret", dir_ / "drive" / "sequence.ldg");
   fs::create_symlink(dir_.path(), dir_ / "drive" / "up");
   const Drives b = drives();
-  EXPECT_EQ(codeOf([&] { readTextFile(b, "B:sequence.ldg"); }), 75);
-  EXPECT_EQ(codeOf([&] { TextOutputFile out(b, "B:sequence.ldg"); }), 75);
-  EXPECT_EQ(codeOf([&] { TextOutputFile out(b, "B:up\\secret"); }), 75);
+  EXPECT_EQ(test::ioErrorCode([&] { readTextFile(b, "B:sequence.ldg"); }), 75);
+  EXPECT_EQ(test::ioErrorCode([&] { TextOutputFile out(b, "B:sequence.ldg"); }), 75);
+  EXPECT_EQ(test::ioErrorCode([&] { TextOutputFile out(b, "B:up\\secret"); }), 75);
   EXPECT_EQ(readFile(dir_ / "secret"), "outside");
 }
 
@@ -62,15 +55,15 @@ TEST_P(Containment, ALinkInsideTheDriveIsFollowedOnlyByTheKernel) {
   fs::create_symlink("../MASTER1.LDG", dir_ / "drive" / "sub" / "copy.ldg");
   const Drives b = drives();
   const int expected = GetParam() == host::Containment::Kernel ? 0 : 75;
-  EXPECT_EQ(codeOf([&] { readTextFile(b, "B:sub\\copy.ldg"); }), expected);
+  EXPECT_EQ(test::ioErrorCode([&] { readTextFile(b, "B:sub\\copy.ldg"); }), expected);
 }
 
 TEST_P(Containment, TheExportNeverOverwritesAFileTheModuleReads) {
   fs::create_hard_link(dir_ / "drive" / "MASTER1.LDG", dir_ / "drive" / "master.asc");
   const Drives b = drives();
   RandomFile master(b, "B:MASTER1.LDG", 320);
-  EXPECT_EQ(codeOf([&] { TextOutputFile out(b, "B:master.asc"); }), 75);
-  EXPECT_EQ(codeOf([&] { TextOutputFile out(b, "B:MASTER1.LDG"); }), 75);
+  EXPECT_EQ(test::ioErrorCode([&] { TextOutputFile out(b, "B:master.asc"); }), 75);
+  EXPECT_EQ(test::ioErrorCode([&] { TextOutputFile out(b, "B:MASTER1.LDG"); }), 75);
   EXPECT_EQ(readFile(dir_ / "drive" / "MASTER1.LDG"), "master");
 }
 
@@ -78,12 +71,12 @@ TEST_P(Containment, OnlyRegularFilesAreFilesAndNoneBlocksTheOpen) {
   ASSERT_EQ(mkfifo((dir_ / "drive" / "sequence.ldg").c_str(), 0644), 0);
   ASSERT_EQ(mkfifo((dir_ / "drive" / "master.asc").c_str(), 0644), 0);
   const Drives b = drives();
-  EXPECT_EQ(codeOf([&] { readTextFile(b, "B:sequence.ldg"); }), 75);     // no writer: would wait for one
-  EXPECT_EQ(codeOf([&] { TextOutputFile out(b, "B:master.asc"); }), 75);  // no reader: would wait for one
-  EXPECT_EQ(codeOf([&] { RandomFile file(b, "B:SUB", 320); }), 75);       // a folder
-  EXPECT_EQ(codeOf([&] { testForInput(b, "B:sequence.ldg"); }), 75);
+  EXPECT_EQ(test::ioErrorCode([&] { readTextFile(b, "B:sequence.ldg"); }), 75);      // no writer: would wait for one
+  EXPECT_EQ(test::ioErrorCode([&] { TextOutputFile out(b, "B:master.asc"); }), 75);  // no reader: would wait for one
+  EXPECT_EQ(test::ioErrorCode([&] { RandomFile file(b, "B:SUB", 320); }), 75);       // a folder
+  EXPECT_EQ(test::ioErrorCode([&] { testForInput(b, "B:sequence.ldg"); }), 75);
   const Drives dev({{'D', "/dev"}}, 'D', GetParam());
-  EXPECT_EQ(codeOf([&] { RandomFile file(dev, "D:null", 320); }), 75);  // a device
+  EXPECT_EQ(test::ioErrorCode([&] { RandomFile file(dev, "D:null", 320); }), 75);  // a device
 }
 
 TEST_P(Containment, DeletingALinkRemovesTheLinkOnly) {

@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "host/io_error.h"
+#include "tests/support/io_error_code.h"
 #include "tests/support/temp_dir.h"
 
 namespace tx::host {
@@ -17,15 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using test::readFile;
 using test::TempDir;
-
-int codeOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const IoError& e) {
-    return e.code();
-  }
-  return 0;
-}
 
 void print(PrinterSink& sink, std::string_view bytes) {
   std::size_t sent = 0;
@@ -36,9 +28,9 @@ TEST(PrinterSink, ACommandThatEndsWithoutTakingThePrintoutIsADeviceFault) {
   for (const char* command : {"|false", "|true", "|dd bs=3 count=1 of=/dev/null status=none"}) {
     SCOPED_TRACE(command);
     PrinterSink sink(std::string(command), "LPT1:");
-    const int written = codeOf([&] { print(sink, "line 1\r\nline 2\r\n"); });
+    const int written = test::ioErrorCode([&] { print(sink, "line 1\r\nline 2\r\n"); });
     EXPECT_TRUE(written == 0 || written == 25) << written;  // it may have ended already
-    EXPECT_EQ(codeOf([&] { sink.finish(); }), 25);
+    EXPECT_EQ(test::ioErrorCode([&] { sink.finish(); }), 25);
   }
 }
 
@@ -47,7 +39,7 @@ TEST(PrinterSink, ACommandThatTakesItAllEndsThePrintout) {
   PrinterSink sink("|cp /dev/stdin " + (dir / "paper").string(), "LPT1:");
   print(sink, "line 1\r\n");
   print(sink, "\f\r\n");
-  EXPECT_EQ(codeOf([&] { sink.finish(); }), 0);
+  EXPECT_EQ(test::ioErrorCode([&] { sink.finish(); }), 0);
   EXPECT_EQ(readFile(dir / "paper"), "line 1\r\n\f\r\n");
 }
 
@@ -60,8 +52,8 @@ TEST(PrinterSink, ARetryStartsTheCommandAgainWithTheWholePrintout) {
   PrinterSink sink("|sh " + (dir / "print.sh").string(), "LPT1:");
   print(sink, "line 1\r\n");
   print(sink, "line 2\r\n");
-  EXPECT_EQ(codeOf([&] { sink.finish(); }), 25);
-  EXPECT_EQ(codeOf([&] { sink.finish(); }), 0);
+  EXPECT_EQ(test::ioErrorCode([&] { sink.finish(); }), 25);
+  EXPECT_EQ(test::ioErrorCode([&] { sink.finish(); }), 0);
   EXPECT_EQ(readFile(dir / "paper"), "line 1\r\nline 2\r\n");
 }
 
@@ -69,14 +61,14 @@ TEST(PrinterSink, APrinterThatTakesNothingTimesOut) {
   PrinterSink sink(std::string("|sleep 0.5"), "LPT1:", 100ms);
   const std::string page(256 * 1024, 'x');  // more than a pipe holds
   std::size_t sent = 0;
-  EXPECT_EQ(codeOf([&] { sink.write(page, sent); }), 24);
+  EXPECT_EQ(test::ioErrorCode([&] { sink.write(page, sent); }), 24);
   EXPECT_LT(sent, page.size());
 }
 
 TEST(PrinterSink, ANamedPipeWithNoReaderIsUnavailableAtOnce) {
   TempDir dir;
   ASSERT_EQ(mkfifo((dir / "lp").c_str(), 0644), 0);
-  EXPECT_EQ(codeOf([&] { PrinterSink sink((dir / "lp").string(), "LPT1:"); }), 68);
+  EXPECT_EQ(test::ioErrorCode([&] { PrinterSink sink((dir / "lp").string(), "LPT1:"); }), 68);
 }
 
 }  // namespace
