@@ -33,8 +33,7 @@ void KeepCompanySummary(ActivityModule& activity) {
   company.companyName = record.text(field::name);
   company.highestAssetNumber = record.text(field::highestAssetNumber);
   company.lowestAssetNumber = record.text(field::lowestAssetNumber);
-  company.assetRecordCount =
-      static_cast<long>(record.number(field::highestAssetNumber) - record.number(field::lowestAssetNumber) + 1);
+  company.assetRecordCount = record.assetRecordCount();
   company.yearEndMonth = static_cast<int>(record.number(field::yearEndMonth));
 }
 

@@ -1,5 +1,6 @@
 #include "frame/asset_pass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/asset_reread.h"
@@ -29,7 +30,7 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
   const std::string lowest(module.company.text(lowestAssetNumber));
   const std::string highest(module.company.text(highestAssetNumber));
   const double lowestValue = textValue(lowest);
-  const long recordCount = std::lround(textValue(highest) - lowestValue + 1);
+  const long recordCount = module.company.assetRecordCount();
   std::vector<AssetNumberRange> ranges = prepareRanges(sequence.criteria);
   clampRanges(ranges, lowest, highest);
   // The record numbers of the range bounds, worked out once, not per record.
@@ -37,8 +38,11 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
     double first, last;
   };
   std::vector<RecordSpan> spans;
-  for (const AssetNumberRange& r : ranges)
-    spans.push_back({textValue(r.start) - lowestValue + 1, textValue(r.end) - lowestValue + 1});
+  // Kept within 0 ... N + 1, which positions the same way and always converts to a record number.
+  const auto recordOf = [&](const std::string& bound) {
+    return std::clamp(textValue(bound) - lowestValue + 1, 0.0, static_cast<double>(std::max(recordCount, 0L) + 1));
+  };
+  for (const AssetNumberRange& r : ranges) spans.push_back({recordOf(r.start), recordOf(r.end)});
   const AssetSelection selection(sequence.criteria, sequence.reportCode, assetNumberSource);
 
   showExtractionScreen(module);

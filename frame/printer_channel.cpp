@@ -9,6 +9,12 @@
 
 namespace tx {
 
+void closePrinter(Module& module) {
+  if (!module.channels.printer) return;
+  module.run(Step::ClosePrinter, [&] { module.channels.printer->finish(); });
+  module.channels.printer.reset();
+}
+
 PrinterChannel::PrinterChannel(Module& module) : module_(module) {
   module_.run(Step::OpenPrinter, [&] {
     module_.channels.printer =

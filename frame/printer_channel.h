@@ -15,6 +15,11 @@
 
 namespace tx {
 
+// The end of a printout that was not cut short (step ClosePrinter): the
+// printer is closed, and a printer command must have taken all of it. A
+// retry starts the command again with the whole printout.
+void closePrinter(Module& module);
+
 class PrinterChannel {
  public:
   static constexpr int kWidth = 132;

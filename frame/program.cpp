@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/printer_channel.h"
 #include "host/host_error.h"
 #include "host/script_backend.h"
 #include "host/signals.h"
@@ -85,6 +86,7 @@ int runReport(Module& module, Report& report, std::string_view programName) {
   try {
     try {
       report.work();
+      closePrinter(module);
     } catch (const LeaveForMenu&) {}
     for (;;) {
       try {

@@ -1,5 +1,7 @@
 #include "frame/records.h"
 
+#include <cmath>
+
 #include "frame/function_library.h"
 #include "frame/mbf.h"
 
@@ -19,6 +21,15 @@ long double fieldNumber(std::span<const std::uint8_t> record, Field field) {
     case Encoding::Text: break;
   }
   return textValue(fieldText(record, field));
+}
+
+long CompanyRecord::assetRecordCount() const {
+  const long double lowest = number(company::lowestAssetNumber);
+  const long double highest = number(company::highestAssetNumber);
+  const auto isAssetNumber = [](long double value) { return value >= 0 && value <= kMaxAssetRecords; };
+  if (!isAssetNumber(lowest) || !isAssetNumber(highest)) return 0;
+  const long count = std::lround(static_cast<double>(highest - lowest + 1));
+  return count > kMaxAssetRecords ? 0 : count;
 }
 
 }  // namespace tx::records

@@ -16,11 +16,19 @@ std::string_view fieldText(std::span<const std::uint8_t> record, Field field);
 // decimal parse of their text.
 long double fieldNumber(std::span<const std::uint8_t> record, Field field);
 
+// The most asset records a company can have.
+inline constexpr long kMaxAssetRecords = 99'999;
+
 struct CompanyRecord {
   std::array<std::uint8_t, kCompanyLength> bytes{};
 
   std::string_view text(Field field) const { return fieldText(bytes, field); }
   long double number(Field field) const { return fieldNumber(bytes, field); }
+  // Highest minus lowest asset number plus 1, to the nearest integer; below 1
+  // when the highest is below the lowest (no records). An asset number that
+  // is not a number from 0 to 99,999, or a count above 99,999, is bad data:
+  // the company then has no records (0).
+  long assetRecordCount() const;
 };
 
 // The two master records of one asset (record r of both files).

@@ -22,6 +22,7 @@ constexpr std::array<StepInfo, kStepCount> kSteps = {{
     {Step::WriteExport, "write-export", 3200},
     {Step::OpenPrinter, "open-printer", 4100},
     {Step::Print, "print", 4200},
+    {Step::ClosePrinter, "close-printer", 4300},
     {Step::OpenMenu, "open-menu", 9100},
     {Step::StartMenu, "start-menu", 9200},
 }};

@@ -22,6 +22,7 @@ enum class Step : std::uint8_t {
   WriteExport,
   OpenPrinter,
   Print,
+  ClosePrinter,  // the end of the printout: a printer command must take it all
   OpenMenu,  // the presence test of the menu program
   StartMenu,
 };

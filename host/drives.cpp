@@ -1,7 +1,13 @@
 #include "host/drives.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <optional>
 #include <system_error>
 
@@ -36,16 +42,27 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-// The host entry of `dir` whose name matches `name` in any case, preferring
-// an exact match.
-std::optional<std::string> findEntry(const fs::path& dir, const std::string& name) {
-  std::error_code ec;
-  if (fs::symlink_status(dir / name, ec).type() != fs::file_type::not_found && !ec) return name;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string candidate = it->path().filename().string();
-    if (sameNameIgnoringCase(candidate, name)) return candidate;
+// The host entry of the open folder `dir` whose name matches `name` in any
+// case, preferring an exact match.
+std::optional<std::string> findEntry(int dir, const std::string& name) {
+  struct stat info {};
+  if (::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return name;
+  const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return std::nullopt;
+  DIR* entries = ::fdopendir(listing);
+  if (entries == nullptr) {
+    ::close(listing);
+    return std::nullopt;
   }
-  return std::nullopt;
+  std::optional<std::string> found;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (sameNameIgnoringCase(entry->d_name, name)) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(entries);
+  return found;
 }
 
 bool isDirectory(const fs::path& path) {
@@ -53,51 +70,18 @@ bool isDirectory(const fs::path& path) {
   return fs::is_directory(path, ec);
 }
 
-bool liesWithin(const fs::path& path, const fs::path& root) {
-  std::error_code ec;
-  const fs::path realRoot = fs::weakly_canonical(root, ec);
-  if (ec) return false;
-  const fs::path realPath = fs::weakly_canonical(path, ec);
-  if (ec) return false;
-  auto [rootEnd, pathIt] = std::mismatch(realRoot.begin(), realRoot.end(), realPath.begin(), realPath.end());
-  return rootEnd == realRoot.end();
-}
-
-// Walks `components` below `root`, matching names in any case. All but the
-// last must be directories; the last may be missing unless `wholePathMustExist`.
-struct Walk {
-  fs::path path;
-  bool lastExists = false;
-  bool pathFound = true;
-};
-
-Walk walk(const fs::path& root, const std::vector<std::string>& components, bool wholePathMustExist) {
-  Walk result{root, true, true};
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    const bool last = i + 1 == components.size();
-    auto entry = findEntry(result.path, components[i]);
-    if (!entry) {
-      if (last && !wholePathMustExist) {
-        result.path /= components[i];
-        result.lastExists = false;
-        return result;
-      }
-      result.pathFound = false;
-      return result;
-    }
-    result.path /= *entry;
-    if (!last && !isDirectory(result.path)) {
-      result.pathFound = false;
-      return result;
-    }
-  }
-  return result;
+// A failure to open a folder on the way: a link that leads out (or that the
+// walk does not cross) is 75, a folder that is not there 76.
+[[noreturn]] void folderFailure(int err, const fs::path& path) {
+  if (err == ELOOP || err == EXDEV) throw IoError(code::PathFileAccessError, "outside the drive: " + path.string());
+  if (err == ENOENT || err == ENOTDIR) throw IoError(code::PathNotFound, path.string());
+  throw IoError(diskErrorCode(err), path.string());
 }
 
 }  // namespace
 
-Drives::Drives(std::map<char, fs::path> roots, char currentDrive)
-    : roots_(std::move(roots)), currentDrive_(currentDrive) {}
+Drives::Drives(std::map<char, fs::path> roots, char currentDrive, Containment containment)
+    : roots_(std::move(roots)), containment_(containment), currentDrive_(currentDrive) {}
 
 const fs::path& Drives::rootOf(char drive) const {
   auto it = roots_.find(drive);
@@ -138,14 +122,80 @@ Drives::Parsed Drives::parse(std::string_view name) const {
   return parsed;
 }
 
+FileHandle Drives::openRoot(char drive) const {
+  const fs::path& root = rootOf(drive);
+  FileHandle folder(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.isOpen()) throw IoError(code::DiskNotReady, "drive " + std::string(1, drive) + ": is not ready");
+  return folder;
+}
+
+Drives::HostPath Drives::hostPath(char drive, std::vector<std::string> names, bool exists) const {
+  fs::path path = rootOf(drive);
+  for (const std::string& name : names) path /= name;
+  return {std::move(path), exists, drive, std::move(names)};
+}
+
+// Walks `components` below the drive's folder, matching names in any case;
+// each folder on the way is opened beneath the drive's folder, so none can
+// lead out. All but the last must be folders; the last may be missing unless
+// `wholePathMustExist`.
+Drives::Walk Drives::walk(char drive, const std::vector<std::string>& components, bool wholePathMustExist) const {
+  const FileHandle root = openRoot(drive);
+  Walk result;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const bool last = i + 1 == components.size();
+    const FileHandle folder = openBeneath(root.fd(), result.names, O_RDONLY | O_DIRECTORY, 0, containment_);
+    if (!folder.isOpen()) folderFailure(errno, hostPath(drive, result.names, true).path);
+    std::optional<std::string> entry = findEntry(folder.fd(), components[i]);
+    if (!entry) {
+      if (last && !wholePathMustExist) {
+        result.names.push_back(components[i]);
+        result.lastExists = false;
+        return result;
+      }
+      result.pathFound = false;
+      return result;
+    }
+    result.names.push_back(std::move(*entry));
+  }
+  return result;
+}
+
 Drives::HostPath Drives::resolve(std::string_view dosName) const {
   Parsed parsed = parse(dosName);
-  const fs::path& root = rootOf(parsed.drive);
-  if (parsed.components.empty()) return {root, true};
-  Walk found = walk(root, parsed.components, false);
+  Walk found = walk(parsed.drive, parsed.components, false);
   if (!found.pathFound) throw IoError(code::PathNotFound, std::string(dosName));
-  if (!liesWithin(found.path, root)) throw IoError(code::PathFileAccessError, "outside the drive");
-  return {found.path, found.lastExists};
+  return hostPath(parsed.drive, std::move(found.names), found.lastExists);
+}
+
+FileHandle Drives::open(const HostPath& where, int flags, mode_t mode) const {
+  const FileHandle root = openRoot(where.drive);
+  FileHandle file = openBeneath(root.fd(), where.names, flags, mode, containment_);
+  if (file.isOpen()) return file;
+  if (errno == ELOOP || errno == EXDEV || errno == ENXIO)
+    throw IoError(code::PathFileAccessError, "not a file of the drive: " + where.path.string());
+  throw IoError(diskErrorCode(errno), where.path.string());
+}
+
+FileHandle Drives::openParent(const HostPath& where) const {
+  std::vector<std::string> folder = where.names;
+  if (!folder.empty()) folder.pop_back();
+  const FileHandle root = openRoot(where.drive);
+  FileHandle parent = openBeneath(root.fd(), folder, O_PATH | O_DIRECTORY, 0, containment_);
+  if (!parent.isOpen()) folderFailure(errno, where.path);
+  return parent;
+}
+
+bool Drives::isInput(dev_t device, ino_t inode) const {
+  return std::any_of(inputs_.begin(), inputs_.end(),
+                     [&](const FileIdentity& input) { return input.device == device && input.inode == inode; });
+}
+
+void Drives::remove(const HostPath& where) const {
+  if (where.names.empty()) throw IoError(code::PathFileAccessError, "the drive's folder itself");
+  const FileHandle parent = openParent(where);
+  if (::unlinkat(parent.fd(), where.names.back().c_str(), 0) != 0)
+    throw IoError(diskErrorCode(errno), where.path.string());
 }
 
 // The DOS result of a directory service that could not find its way.
@@ -160,14 +210,12 @@ int Drives::directoryFailure(std::string_view dosPath, const IoError& failure) c
 int Drives::changeDirectory(std::string_view dosPath) {
   try {
     Parsed parsed = parse(dosPath);
-    const fs::path& root = rootOf(parsed.drive);
-    Walk found = walk(root, parsed.components, true);
-    if (!found.pathFound || !isDirectory(found.path) || !liesWithin(found.path, root)) return kPathNotFound;
+    Walk found = walk(parsed.drive, parsed.components, true);
+    if (!found.pathFound) return kPathNotFound;
+    const FileHandle root = openRoot(parsed.drive);
+    if (!openBeneath(root.fd(), found.names, O_PATH | O_DIRECTORY, 0, containment_).isOpen()) return kPathNotFound;
     // Keep the names as the host spells them, so later lookups match exactly.
-    std::vector<std::string> hostNames;
-    for (const auto& part : fs::relative(found.path, root))
-      if (part != ".") hostNames.push_back(part.string());
-    currentDirs_[parsed.drive] = std::move(hostNames);
+    currentDirs_[parsed.drive] = std::move(found.names);
     return kDone;
   } catch (const IoError& failure) {
     return directoryFailure(dosPath, failure);
@@ -177,9 +225,9 @@ int Drives::changeDirectory(std::string_view dosPath) {
 int Drives::makeDirectory(std::string_view dosPath) {
   try {
     HostPath target = resolve(dosPath);
-    std::error_code ec;
-    if (target.exists || !fs::create_directory(target.path, ec) || ec) return kAccessDenied;
-    return kDone;
+    if (target.exists || target.names.empty()) return kAccessDenied;
+    const FileHandle parent = openParent(target);
+    return ::mkdirat(parent.fd(), target.names.back().c_str(), 0777) == 0 ? kDone : kAccessDenied;
   } catch (const IoError& failure) {
     return directoryFailure(dosPath, failure);
   }
@@ -187,18 +235,20 @@ int Drives::makeDirectory(std::string_view dosPath) {
 
 int Drives::removeDirectory(std::string_view dosPath) {
   try {
-    Parsed parsed = parse(dosPath);
     HostPath target = resolve(dosPath);
-    if (!target.exists || !isDirectory(target.path)) return kPathNotFound;
+    if (!target.exists) return kPathNotFound;
+    if (target.names.empty()) return kCurrentDirectory;  // the drive's root
+    const FileHandle parent = openParent(target);
+    const std::string& name = target.names.back();
+    struct stat info {};
+    if (::fstatat(parent.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode))
+      return kPathNotFound;
     // The drive's current directory, or one of its parents, cannot go.
-    const fs::path& root = rootOf(parsed.drive);
-    fs::path current = root;
-    if (auto it = currentDirs_.find(parsed.drive); it != currentDirs_.end())
-      for (const auto& part : it->second) current /= part;
-    if (parsed.components.empty() || liesWithin(current, target.path)) return kCurrentDirectory;
-    std::error_code ec;
-    if (!fs::remove(target.path, ec) || ec) return kAccessDenied;
-    return kDone;
+    if (auto it = currentDirs_.find(target.drive);
+        it != currentDirs_.end() && it->second.size() >= target.names.size() &&
+        std::equal(target.names.begin(), target.names.end(), it->second.begin()))
+      return kCurrentDirectory;
+    return ::unlinkat(parent.fd(), name.c_str(), AT_REMOVEDIR) == 0 ? kDone : kAccessDenied;
   } catch (const IoError& failure) {
     return directoryFailure(dosPath, failure);
   }

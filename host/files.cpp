@@ -19,42 +19,33 @@ constexpr int kBadRecordNumber = 63;
 
 [[noreturn]] void fail(int err, std::string_view what) { throw IoError(diskErrorCode(err), std::string(what)); }
 
-FileHandle openHost(const Drives::HostPath& target, int flags, std::string_view dosName) {
-  if (target.exists) {
-    struct stat info {};
-    if (::stat(target.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) fail(EISDIR, dosName);
-  }
-  int fd = ::open(target.path.c_str(), flags | O_CLOEXEC, 0666);
-  if (fd < 0) fail(errno, dosName);
-  return FileHandle(fd);
+// Opens a file of a drive without blocking (a FIFO in its place must not
+// hang the open) and keeps it only when it is a regular file.
+FileHandle openFile(const Drives& drives, const Drives::HostPath& where, int flags, struct stat& info) {
+  FileHandle file = drives.open(where, flags | O_NONBLOCK | O_NOCTTY);
+  if (::fstat(file.fd(), &info) != 0) fail(errno, where.path.string());
+  if (!S_ISREG(info.st_mode)) throw IoError(code::PathFileAccessError, "not a regular file: " + where.path.string());
+  return file;
+}
+
+// An existing file opened for reading, remembered as one of the inputs.
+FileHandle openInput(const Drives& drives, std::string_view dosName) {
+  Drives::HostPath target = drives.resolve(dosName);
+  if (!target.exists) throw IoError(code::FileNotFound, std::string(dosName));
+  struct stat info {};
+  FileHandle file = openFile(drives, target, O_RDONLY, info);
+  drives.noteInput(info.st_dev, info.st_ino);
+  return file;
 }
 
 }  // namespace
 
-FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
-  if (this != &other) {
-    close();
-    fd_ = other.release();
-  }
-  return *this;
-}
-
-int FileHandle::release() {
-  int fd = fd_;
-  fd_ = -1;
-  return fd;
-}
-
-void FileHandle::close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
 RandomFile::RandomFile(const Drives& drives, std::string_view dosName, std::size_t recordLength, Mode mode)
     : recordLength_(recordLength == 0 ? kDefaultRecordLength : recordLength) {
   Drives::HostPath target = drives.resolve(dosName);
-  int flags = mode == Mode::ReadOnly ? O_RDONLY : O_RDWR;
-  file_ = openHost(target, flags | O_CREAT, dosName);
+  struct stat info {};
+  file_ = openFile(drives, target, (mode == Mode::ReadOnly ? O_RDONLY : O_RDWR) | O_CREAT, info);
+  if (mode == Mode::ReadOnly) drives.noteInput(info.st_dev, info.st_ino);
 }
 
 std::uint64_t RandomFile::length() const {
@@ -95,10 +86,8 @@ void RandomFile::read(std::uint64_t record, std::span<std::uint8_t> out) {
   ++recordsRead_;
 }
 
-std::string readTextFile(const Drives& drives, std::string_view dosName) {
-  Drives::HostPath target = drives.resolve(dosName);
-  if (!target.exists) throw IoError(code::FileNotFound, std::string(dosName));
-  FileHandle file = openHost(target, O_RDONLY, dosName);
+std::string readTextFile(const Drives& drives, std::string_view dosName, std::size_t maxBytes) {
+  FileHandle file = openInput(drives, dosName);
   std::string content;
   char chunk[65536];
   for (;;) {
@@ -109,20 +98,26 @@ std::string readTextFile(const Drives& drives, std::string_view dosName) {
     }
     if (n == 0) break;
     content.append(chunk, static_cast<std::size_t>(n));
+    if (content.size() > maxBytes)
+      throw IoError(code::OutOfStringSpace,
+                    std::string(dosName) + " is larger than " + std::to_string(maxBytes) + " bytes");
   }
   return content;
 }
 
 std::filesystem::path testForInput(const Drives& drives, std::string_view dosName) {
-  Drives::HostPath target = drives.resolve(dosName);
-  if (!target.exists) throw IoError(code::FileNotFound, std::string(dosName));
-  openHost(target, O_RDONLY, dosName);
-  return target.path;
+  openInput(drives, dosName);
+  return drives.resolve(dosName).path;
 }
 
 TextOutputFile::TextOutputFile(const Drives& drives, std::string_view dosName) : name_(dosName) {
   Drives::HostPath target = drives.resolve(dosName);
-  file_ = openHost(target, O_WRONLY | O_CREAT | O_TRUNC, dosName);
+  struct stat info {};
+  // Not truncated on opening: it may turn out to be one of the inputs.
+  file_ = openFile(drives, target, O_WRONLY | O_CREAT, info);
+  if (drives.isInput(info.st_dev, info.st_ino))
+    throw IoError(code::PathFileAccessError, std::string(dosName) + " is a file the module reads");
+  if (::ftruncate(file_.fd(), 0) != 0) fail(errno, dosName);
   buffer_.reserve(kBufferBytes);
 }
 
@@ -170,7 +165,7 @@ void TextOutputFile::abandon() noexcept {
 void deleteFile(const Drives& drives, std::string_view dosName) {
   Drives::HostPath target = drives.resolve(dosName);
   if (!target.exists) throw IoError(code::FileNotFound, std::string(dosName));
-  if (::unlink(target.path.c_str()) != 0) fail(errno, dosName);
+  drives.remove(target);
 }
 
 }  // namespace tx::host

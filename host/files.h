@@ -1,7 +1,9 @@
 #pragma once
 // Files on DOS drives: random-access files of fixed-length records,
 // sequential text input and output, delete. Every failure is an IoError
-// with the system's error code.
+// with the system's error code. Only regular files are files here: a
+// folder, FIFO or device in a file's place is error 75, found without
+// blocking. A file opened for reading is never opened for output.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,25 +12,9 @@
 #include <vector>
 
 #include "host/drives.h"
+#include "host/file_handle.h"
 
 namespace tx::host {
-
-// An open host file descriptor, closed on destruction.
-class FileHandle {
- public:
-  FileHandle() = default;
-  explicit FileHandle(int fd) : fd_(fd) {}
-  FileHandle(FileHandle&& other) noexcept : fd_(other.release()) {}
-  FileHandle& operator=(FileHandle&& other) noexcept;
-  ~FileHandle() { close(); }
-  int fd() const { return fd_; }
-  bool isOpen() const { return fd_ >= 0; }
-  int release();
-  void close();
-
- private:
-  int fd_ = -1;
-};
 
 // A random-access file of fixed-length records numbered from 1. Opening a
 // missing file creates it empty; a record read past the end reads as zero
@@ -62,14 +48,17 @@ class RandomFile {
 };
 
 // The whole content of a text file opened for sequential input; a missing
-// file fails with 53.
-std::string readTextFile(const Drives& drives, std::string_view dosName);
+// file fails with 53, one larger than maxBytes with 14 (out of string space).
+inline constexpr std::size_t kMaxTextFileBytes = 64 * 1024;
+std::string readTextFile(const Drives& drives, std::string_view dosName, std::size_t maxBytes = kMaxTextFileBytes);
 
 // Opens an existing file for sequential input and closes it again: a
 // presence test. Returns the host path; a missing file fails with 53.
 std::filesystem::path testForInput(const Drives& drives, std::string_view dosName);
 
-// Sequential output to a file created anew. Output is buffered; a failing
+// Sequential output to a file created anew; a file that the module has
+// opened for reading (the same file, under any name) is error 75 and is left
+// as it is. Output is buffered; a failing
 // host write keeps the bytes it could not write, so running the failed step
 // again writes them once, never twice.
 class TextOutputFile {

@@ -47,8 +47,12 @@ HostSettings HostSettings::read(const Lookup& lookup) {
   settings.printer = value(lookup, "TX_PRINTER");
   if (settings.printer && settings.printer->empty()) settings.printer.reset();
   settings.now = value(lookup, "TX_NOW");
-  if (auto epoch = value(lookup, "SOURCE_DATE_EPOCH"); epoch && !epoch->empty())
+  if (auto epoch = value(lookup, "SOURCE_DATE_EPOCH"); epoch && !epoch->empty()) {
     settings.sourceDateEpoch = integerSetting("SOURCE_DATE_EPOCH", *epoch);
+    if (*settings.sourceDateEpoch < 0 || *settings.sourceDateEpoch > kLastSourceDateEpoch)
+      throw HostSetupError("SOURCE_DATE_EPOCH must lie between 0 and " + std::to_string(kLastSourceDateEpoch) +
+                           " (the end of 9999)");
+  }
   if (auto version = value(lookup, "TX_DOS_VERSION"); version && !version->empty()) {
     long long major = integerSetting("TX_DOS_VERSION", *version);
     if (major < 1 || major > 99) throw HostSetupError("TX_DOS_VERSION must lie between 1 and 99");

@@ -8,6 +8,9 @@
 
 namespace tx::host {
 
+// The last second SOURCE_DATE_EPOCH may name: 9999-12-31 23:59:59 UTC.
+inline constexpr long long kLastSourceDateEpoch = 253'402'300'799;
+
 struct HostSettings {
   std::map<char, std::filesystem::path> driveRoots;  // TX_DRIVE_<L>; drive C defaults to the working directory
   char currentDrive = 'C';                           // TX_CURRENT_DRIVE

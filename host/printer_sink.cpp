@@ -1,23 +1,28 @@
 #include "host/printer_sink.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
-#include <vector>
 
 #include "host/error_codes.h"
 #include "host/io_error.h"
 #include "host/program_start.h"
+#include "host/signals.h"
 
 extern char** environ;
 
 namespace tx::host {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWaitSliceMs = 20;
 
 [[noreturn]] void fail(int err, std::string_view what) { throw IoError(printerErrorCode(err), std::string(what)); }
 
@@ -31,38 +36,93 @@ std::string PrinterSink::defaultFileName(std::string_view deviceName) {
   return (name.empty() ? std::string("PRN") : name) + ".PRN";
 }
 
-PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_view deviceName) {
+PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_view deviceName,
+                         std::chrono::milliseconds timeout)
+    : timeout_(timeout) {
   if (setting && setting->starts_with('|')) {
-    std::vector<std::string> words = splitCommand(setting->substr(1));
-    if (words.empty()) fail(ENOENT, "printer command");
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) fail(errno, "printer pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
-    std::vector<char*> argv = argumentVector(words);
-    int err = posix_spawnp(&child_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[0]);
-    if (err != 0) {
-      ::close(pipeEnds[1]);
-      child_ = -1;
-      fail(err, "printer command");
-    }
-    out_ = FileHandle(pipeEnds[1]);
+    command_ = splitCommand(setting->substr(1));
+    if (command_.empty()) fail(ENOENT, "printer command");
+    startCommand();
     return;
   }
   if (setting && namesPdfFile(*setting)) {
     pdf_ = std::make_unique<PdfPrinter>(*setting);
     return;
   }
+  // A device or FIFO must not block the open (no reader is ENXIO: unavailable).
   const std::string path = setting ? *setting : defaultFileName(deviceName);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) fail(errno, path);
-  out_ = FileHandle(fd);
+  out_ = FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
+  if (!out_.isOpen()) fail(errno, path);
 }
 
 PrinterSink::~PrinterSink() { close(); }
+
+void PrinterSink::startCommand() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) fail(errno, "printer pipe");
+  FileHandle readEnd(ends[0]);
+  FileHandle writeEnd(ends[1]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, readEnd.fd(), STDIN_FILENO);
+  std::vector<char*> argv = argumentVector(command_);
+  const int err = posix_spawnp(&child_, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (err != 0) {
+    child_ = -1;
+    fail(err, "printer command");
+  }
+  ::fcntl(writeEnd.fd(), F_SETFL, O_NONBLOCK);
+  out_ = std::move(writeEnd);
+  unread_ = std::move(readEnd);
+  broken_ = false;
+}
+
+bool PrinterSink::commandEnded() {
+  if (child_ <= 0) return true;
+  if (::waitpid(child_, &childStatus_, WNOHANG) != child_) return false;
+  child_ = -1;
+  return true;
+}
+
+void PrinterSink::commandFailed() {
+  broken_ = true;
+  out_.close();
+  throw IoError(code::DeviceFault, "the printer command ended before the printout did");
+}
+
+void PrinterSink::restartIfBroken() {
+  if (!broken_) return;
+  close();
+  startCommand();
+  // Kept whole until the command has taken all of it: a second failure resends it all again.
+  std::size_t resent = 0;
+  send(printout_, resent, false);
+}
+
+void PrinterSink::send(std::string_view bytes, std::size_t& sent, bool keep) {
+  Clock::time_point idleSince = Clock::now();
+  while (sent < bytes.size()) {
+    if (!command_.empty() && commandEnded()) commandFailed();
+    const ssize_t n = ::write(out_.fd(), bytes.data() + sent, bytes.size() - sent);
+    if (n > 0) {
+      if (keep && !command_.empty()) printout_.append(bytes.substr(sent, static_cast<std::size_t>(n)));
+      sent += static_cast<std::size_t>(n);
+      idleSince = Clock::now();
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) {
+      if (!command_.empty() && errno == EPIPE) commandFailed();
+      fail(errno, "printer");
+    }
+    // The printer takes nothing now: wait a little, for it, a stop signal or the time-out.
+    pollfd fds[] = {{out_.fd(), POLLOUT, 0}, {stopNoticeFd(), POLLIN, 0}};
+    ::poll(fds, 2, kWaitSliceMs);
+    leaveIfStopped();
+    if (Clock::now() - idleSince > timeout_) fail(ETIMEDOUT, "printer");
+  }
+}
 
 void PrinterSink::write(std::string_view bytes, std::size_t& sent) {
   if (pdf_) {
@@ -70,25 +130,40 @@ void PrinterSink::write(std::string_view bytes, std::size_t& sent) {
     sent = bytes.size();
     return;
   }
-  if (!out_.isOpen()) fail(EBADF, "printer closed");
-  while (sent < bytes.size()) {
-    ssize_t n = ::write(out_.fd(), bytes.data() + sent, bytes.size() - sent);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno, "printer");
-    }
-    sent += static_cast<std::size_t>(n);
+  if (!out_.isOpen() && !broken_) fail(EBADF, "printer closed");
+  restartIfBroken();
+  send(bytes, sent, true);
+}
+
+void PrinterSink::finish() {
+  if (pdf_) {
+    pdf_->close();
+    return;
   }
+  if (command_.empty()) {
+    out_.close();
+    return;
+  }
+  restartIfBroken();
+  out_.close();  // the command sees the end of its input
+  while (!commandEnded()) {
+    leaveIfStopped();
+    ::poll(nullptr, 0, kWaitSliceMs);
+  }
+  int unread = 0;
+  if (::ioctl(unread_.fd(), FIONREAD, &unread) != 0) unread = 0;
+  const bool succeeded = WIFEXITED(childStatus_) && WEXITSTATUS(childStatus_) == 0 && unread == 0;
+  if (!succeeded) commandFailed();
+  unread_.close();
+  printout_.clear();
 }
 
 void PrinterSink::close() noexcept {
   if (pdf_) pdf_->close();
   out_.close();
-  if (child_ > 0) {
-    int status = 0;
-    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {}
-    child_ = -1;
-  }
+  unread_.close();
+  // A stopped program leaves the command to finish with what it got.
+  while (!commandEnded() && stopSignal() == 0) ::poll(nullptr, 0, kWaitSliceMs);
 }
 
 }  // namespace tx::host

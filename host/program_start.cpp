@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 
 #include "host/error_codes.h"
 
@@ -27,14 +29,41 @@ std::vector<char*> argumentVector(std::vector<std::string>& words) {
   return argv;
 }
 
+namespace {
+
+// The error of starting argv[0] with execv alone. A name without "/" is
+// looked for on PATH as execvp does, but a file that is not a program is
+// never handed to a shell (execvp's fallback).
+int startDirectly(std::vector<char*>& argv, bool searchPath) {
+  const std::string_view name = argv[0];
+  if (!searchPath || name.find('/') != std::string_view::npos) {
+    ::execv(argv[0], argv.data());
+    return errno;
+  }
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
+  int failure = ENOENT;
+  while (true) {
+    const std::size_t colon = folders.find(':');
+    const std::string_view folder = folders.substr(0, colon);
+    const std::string file = std::string(folder.empty() ? "." : folder) + "/" + std::string(name);
+    ::execv(file.c_str(), argv.data());
+    if (errno == EACCES) failure = EACCES;                       // go on looking, as execvp does
+    else if (errno != ENOENT && errno != ENOTDIR) return errno;  // found, but it cannot start
+    if (colon == std::string_view::npos) return failure;
+    folders.remove_prefix(colon + 1);
+  }
+}
+
+}  // namespace
+
 int replaceProcess(std::vector<std::string> words, bool searchPath) {
   if (words.empty()) return code::FileNotFound;
   std::vector<char*> argv = argumentVector(words);
-  // execv, not execvp, for a file: execvp would hand a non-program to the shell.
-  if (searchPath) ::execvp(argv[0], argv.data());
-  else ::execv(argv[0], argv.data());
-  switch (errno) {
-    case ENOEXEC: return kNotAHostProgram;
+  switch (startDirectly(argv, searchPath)) {
+    // A command that names a file which is not a program is a fault of that
+    // command; the menu file found in the current directory may be a DOS program.
+    case ENOEXEC: return searchPath ? code::PathFileAccessError : kNotAHostProgram;
     case ENOENT:
     case ENOTDIR: return code::FileNotFound;
     case ENOMEM:

@@ -16,10 +16,12 @@ inline constexpr int kNotAHostProgram = -1;
 // Returned by replaceProcess when there is not enough memory to start it.
 inline constexpr int kNoMemoryToStart = 0;
 
-// Replaces this process with the program: words[0] is looked up on PATH
-// when `searchPath`, else it is the file to run. Returns only on failure,
-// with the system's error code: 53 not found, kNoMemoryToStart, 75 any
-// other reason, or kNotAHostProgram.
+// Replaces this process with the program, started directly (execv, never
+// through a shell): words[0] is looked up on PATH when `searchPath` (a
+// command), else it is the file to run. Returns only on failure, with the
+// system's error code: 53 not found, kNoMemoryToStart, 75 any other reason
+// (a command naming a file that is not a program included), or
+// kNotAHostProgram for a file to run that is not a program.
 int replaceProcess(std::vector<std::string> words, bool searchPath);
 
 // True when the host can run the file as a program.

@@ -4,6 +4,8 @@
 // person writing or checking a case; expectations are never written back.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,7 +89,9 @@ struct Workspace {
   std::map<char, fs::path> drives;  // mapped drives
   char current = 'C';
   std::map<std::string, std::string> env;
-  bool menuStarted = false;  // TX_MENU records its start
+  bool menuStarted = false;             // TX_MENU records its start
+  std::vector<fs::path> inputs;         // files the set-up wrote for the program to read
+  std::optional<rlim_t> fileSizeLimit;  // bytes, as `ulimit -f` would set it
 
   // A DOS path "X:\dir\name" on the host; existing names match in any case.
   fs::path hostPath(const std::string& dos) const {
@@ -166,6 +170,9 @@ Workspace setUp(const Case& c, const fs::path& root) {
             fs::create_directories(root / value);
           }
         }
+    } else if (s.kind == "limit") {
+      if (s.args.size() != 2 || s.args[0] != "file-size") throw Failure("limit: expected file-size BYTES");
+      ws.fileSizeLimit = std::stoull(s.args[1]);
     } else if (s.kind == "menu") {
       for (const auto& line : s.lines) {
         if (line == "absent") menu = false;
@@ -178,17 +185,31 @@ Workspace setUp(const Case& c, const fs::path& root) {
     if (s.kind == "data") {
       std::string text;
       for (const auto& line : s.lines) text += line + "\n";
-      tx::data::DataSet::parse(text).write(ws.hostPath(s.args.empty() ? "B:" : s.args[0]));
+      const fs::path folder = ws.hostPath(s.args.empty() ? "B:" : s.args[0]);
+      tx::data::DataSet::parse(text).write(folder);
+      for (const char* name : {"COMPANY1.LDG", "MASTER1.LDG", "MASTER2.LDG"}) ws.inputs.push_back(folder / name);
     } else if (s.kind == "file") {
       if (s.args.empty()) throw Failure("file: which file?");
       const bool raw = s.args.size() > 1 && s.args[1] == "raw";
       writeBytes(ws.hostPath(s.args[0]), joinLines(trimmedLines(s), raw));
+      ws.inputs.push_back(ws.hostPath(s.args[0]));
     }
   }
-  for (const Section& s : c.sections)
-    if (s.kind == "remove")
+  for (const Section& s : c.sections) {
+    if (s.kind == "remove") {
       for (const auto& name : s.args) fs::remove(ws.hostPath(name));
-  if (menu && ws.drives.contains(ws.current)) writeBytes(ws.drives[ws.current] / "TXMENU.EXE", "MZ");
+    } else if (s.kind == "link") {
+      if (s.args.size() != 2) throw Failure("link: expected X:\\name target");
+      fs::create_symlink(s.args[1], ws.hostPath(s.args[0]));
+    } else if (s.kind == "fifo") {
+      for (const auto& name : s.args)
+        if (mkfifo(ws.hostPath(name).c_str(), 0644) != 0) throw Failure("fifo: cannot make " + name);
+    }
+  }
+  if (menu && ws.drives.contains(ws.current)) {
+    writeBytes(ws.drives[ws.current] / "TXMENU.EXE", "MZ");
+    ws.inputs.push_back(ws.drives[ws.current] / "TXMENU.EXE");
+  }
   std::string keys;
   for (const Section& s : c.sections)
     if (s.kind == "keys")
@@ -243,6 +264,10 @@ int runProgram(const fs::path& program, std::vector<std::string> arguments, cons
     dup2(out, 1);
     dup2(err, 2);
     if (chdir(ws.root.c_str()) != 0) _exit(126);
+    if (ws.fileSizeLimit) {
+      const rlimit limit{*ws.fileSizeLimit, *ws.fileSizeLimit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -462,6 +487,32 @@ struct Checker {
   }
 };
 
+// The regular files among `paths` and their contents.
+std::map<fs::path, std::string> contents(const std::vector<fs::path>& paths) {
+  std::map<fs::path, std::string> files;
+  for (const fs::path& path : paths)
+    if (fs::is_regular_file(fs::symlink_status(path))) files[path] = readBytes(path);
+  return files;
+}
+
+// Every file the set-up wrote for the program to read is as it was, unless
+// an expectation of the case names it (the empty company file removed).
+void checkInputsUnchanged(Checker& checker, const std::map<fs::path, std::string>& before) {
+  std::vector<fs::path> named;
+  for (const Section& s : checker.c.sections)
+    if (s.kind == "expect" && s.args.size() >= 2 && (s.args[0] == "file" || s.args[1] == "file"))
+      named.push_back(
+          checker.ws.hostPath(s.args.back() == "raw" || s.args.back() == "empty" ? s.args[1] : s.args.back()));
+  for (const auto& [path, bytes] : before) {
+    if (std::any_of(named.begin(), named.end(),
+                    [&](const fs::path& n) { return strcasecmp(n.c_str(), path.c_str()) == 0; }))
+      continue;
+    const std::string where = fs::relative(path, checker.ws.root).string();
+    if (!fs::is_regular_file(fs::symlink_status(path))) checker.problems.push_back(where + " is gone");
+    else if (readBytes(path) != bytes) checker.problems.push_back(where + " was changed");
+  }
+}
+
 // The files of the workspace and their contents, to tell what a run changed.
 std::map<fs::path, std::string> snapshot(const fs::path& root) {
   std::map<fs::path, std::string> files;
@@ -515,6 +566,7 @@ int main(int argc, char** argv) {
     tx::test::TempDir dir;
     Workspace ws = setUp(c, dir.path());
     const auto before = snapshot(ws.root);
+    const auto inputs = contents(ws.inputs);
     const int status = runProgram(fs::absolute(argv[showOnly ? 3 : 2]) / c.program, programArguments(c), ws);
     Log log = readLog(ws.root / "screens.txt");
     if (showOnly) {
@@ -524,6 +576,7 @@ int main(int argc, char** argv) {
     Checker checker{c, ws, status, std::move(log), {}};
     for (const Section& s : c.sections)
       if (s.kind == "expect") checker.check(s);
+    checkInputsUnchanged(checker, inputs);
     for (const auto& p : checker.problems) std::cerr << p << "\n";
     return checker.problems.empty() ? 0 : 1;
   } catch (const std::exception& e) {

@@ -98,5 +98,24 @@ TEST(AssetPass, F10BetweenRecordsEndsThePass) {
   EXPECT_EQ(run.selected, span(1, 7));
 }
 
+TEST(AssetRecordCount, IsHighestMinusLowestPlusOneAndNothingOutOfRange) {
+  struct Case {
+    const char* lowest;
+    const char* highest;
+    long count;
+  } cases[] = {
+      {"00001", "00005", 5},      {"00005", "00003", -1},  // highest below lowest: the pass reads nothing
+      {"00001", "99999", 99999},  {"00000", "99999", 0},   // 100,000 records: bad data
+      {"00001", "1E10 ", 0},      {"00001", "9E18 ", 0},  {"00001", "9E99 ", 0},
+      {"-5   ", "00003", 0},      {"00007", "00007", 1},
+  };
+  for (const Case& c : cases) {
+    records::CompanyRecord company;
+    std::copy_n(c.highest, 5, company.bytes.begin() + records::company::highestAssetNumber.offset);
+    std::copy_n(c.lowest, 5, company.bytes.begin() + records::company::lowestAssetNumber.offset);
+    EXPECT_EQ(company.assetRecordCount(), c.count) << c.lowest << " " << c.highest;
+  }
+}
+
 }  // namespace
 }  // namespace tx

@@ -1,14 +1,13 @@
 #include "frame/printer_channel.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <functional>
 #include <vector>
 
 #include "host/error_codes.h"
 #include "host/script_backend.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/parameter_block_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -199,28 +198,6 @@ TEST(PrinterChannelTest, AFailedLineIsRetriedAndPrintedOnce) {
   }
 }
 
-// The process may write no file beyond `bytes` bytes while this lives: the
-// host then fails a write part of the way through, as a full disk does.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousSignal_);
-  }
-  void lift() { setrlimit(RLIMIT_FSIZE, &previous_); }
-
- private:
-  rlimit previous_{};
-  void (*previousSignal_)(int) = SIG_DFL;
-};
-
 TEST(PrinterChannelTest, ALineThatFailsPartWayIsResumedWhereItStopped) {
   PrintingModule fixture;
   PrinterChannel channel(fixture.module);
@@ -228,7 +205,7 @@ TEST(PrinterChannelTest, ALineThatFailsPartWayIsResumedWhereItStopped) {
   channel.endLine();
   std::vector<Failure> seen;
   std::string onPaperAtFailure;
-  FileSizeLimit limit(10);  // room for "first\r\n" and three more bytes
+  test::FileSizeLimit limit(10);  // room for "first\r\n" and three more bytes
   fixture.module.installRecovery(std::make_unique<RetryingRecovery>(seen, [&] {
     onPaperAtFailure = fixture.printed();
     limit.lift();  // paper loaded

@@ -6,6 +6,7 @@
 
 #include "host/error_codes.h"
 #include "host/io_error.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace tx::host {
@@ -106,21 +107,35 @@ TEST_F(FilesTest, OutputReplacesAnEarlierFileAndDeleteRemovesIt) {
   EXPECT_THROW(deleteFile(drives_, "B:MASTER.ASC"), IoError);
 }
 
-TEST(FullDisk, AFailingFlushReportsDiskFullAndAbandonNeverThrows) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  Drives dev({{'F', "/dev"}}, 'F');
-  TextOutputFile out(dev, "F:full");
-  out.write("line 1\r\n");  // buffered: nothing reaches the device yet
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    try {
-      out.flush();
-      FAIL() << "no error";
-    } catch (const IoError& e) {
-      EXPECT_EQ(e.code(), 61);
-    }
+TEST_F(FilesTest, ATextFileLargerThanItsLimitIsOutOfStringSpace) {
+  writeFile(dir_ / "sequence.ldg", std::string(10, 'x'));
+  EXPECT_EQ(readTextFile(drives_, "B:sequence.ldg", 10), std::string(10, 'x'));
+  try {
+    readTextFile(drives_, "B:sequence.ldg", 9);
+    FAIL() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.code(), 14);
   }
-  out.abandon();
+  EXPECT_EQ(kMaxTextFileBytes, 65536u);
+}
+
+TEST_F(FilesTest, AFailingFlushReportsDiskFullKeepsWhatFitAndAbandonNeverThrows) {
+  TextOutputFile out(drives_, "B:master.asc");
+  out.write("line 1\r\nline 2\r\n");  // buffered: nothing reaches the disk yet
+  {
+    test::FileSizeLimit limit(10);  // a "disk" with room for "line 1\r\nli"
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      try {
+        out.flush();
+        FAIL() << "no error";
+      } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), 61);
+      }
+    }
+    out.abandon();
+  }
   EXPECT_NO_THROW(out.close());
+  EXPECT_EQ(readFile(dir_ / "master.asc"), "line 1\r\nli");
 }
 
 // The output buffer holds 64 KiB: 65 lines of 1000 bytes fit (65,000

@@ -1,0 +1,55 @@
+// Every field of the company and both master records decoded from any
+// bytes, and every number form of the values: no read out of range, no
+// undefined behaviour, and the MBF forms survive a round trip.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "frame/mbf.h"
+#include "frame/number_forms.h"
+#include "frame/records.h"
+
+namespace {
+
+void useNumber(long double value, tx::Precision precision) {
+  tx::numberText(value, precision);
+  tx::exportNumber(value, precision);
+  tx::formatUsing("$$###,###,###.##", value);
+  tx::formatUsing("##,###", value);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  tx::records::CompanyRecord company;
+  tx::records::AssetRecords asset;
+  std::copy_n(data, std::min(size, company.bytes.size()), company.bytes.begin());
+  std::copy_n(data, std::min(size, asset.master1.size()), asset.master1.begin());
+  if (size > asset.master1.size())
+    std::copy_n(data + asset.master1.size(), std::min(size - asset.master1.size(), asset.master2.size()),
+                asset.master2.begin());
+  for (const auto& named : tx::records::companyFieldNames()) {
+    company.text(named.field);
+    useNumber(company.number(named.field), tx::Precision::Double);
+  }
+  const long count = company.assetRecordCount();
+  if (count > tx::records::kMaxAssetRecords) std::abort();
+  for (const auto& named : tx::records::assetFieldNames()) {
+    asset.text(named.field);
+    useNumber(asset.number(named.field), tx::Precision::Double);
+  }
+  if (size >= 8) {
+    const long double single = tx::mbf::decodeSingle(data);
+    const long double dbl = tx::mbf::decodeDouble(data);
+    useNumber(single, tx::Precision::Single);
+    useNumber(dbl, tx::Precision::Double);
+    if (tx::mbf::decodeSingle(tx::mbf::encodeSingle(single).data()) != single) std::abort();
+    if (tx::mbf::decodeDouble(tx::mbf::encodeDouble(dbl).data()) != dbl) std::abort();
+    char out[tx::kExportNumberRoom];
+    tx::writeStoredExportNumber(out, data, tx::Precision::Single);
+    tx::writeStoredExportNumber(out, data, tx::Precision::Double);
+    tx::writeExportNumber(out, tx::mbf::decodeInteger(data));
+  }
+  return 0;
+}
