@@ -9,6 +9,7 @@
 #include "frame/mbf.h"
 #include "frame/number_forms.h"
 #include "frame/records.h"
+#include "frame/stored_number_form.h"
 
 namespace {
 
@@ -46,10 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     useNumber(dbl, tx::Precision::Double);
     if (tx::mbf::decodeSingle(tx::mbf::encodeSingle(single).data()) != single) std::abort();
     if (tx::mbf::decodeDouble(tx::mbf::encodeDouble(dbl).data()) != dbl) std::abort();
+    // The export's fast forms of the stored bytes give what the general form gives.
     char out[tx::kExportNumberRoom];
-    tx::writeStoredExportNumber(out, data, tx::Precision::Single);
-    tx::writeStoredExportNumber(out, data, tx::Precision::Double);
-    tx::writeExportNumber(out, tx::mbf::decodeInteger(data));
+    const auto same = [&](char* end, const std::string& general) {
+      if (std::string_view(out, static_cast<std::size_t>(end - out)) != general) std::abort();
+    };
+    same(tx::writeStoredNumber<tx::Precision::Single>(out, data), tx::exportNumber(single, tx::Precision::Single));
+    same(tx::writeStoredNumber<tx::Precision::Double>(out, data), tx::exportNumber(dbl, tx::Precision::Double));
+    const std::int16_t integer = tx::mbf::decodeInteger(data);
+    same(tx::writeIntegerNumber(out, integer), tx::exportNumber(integer));
   }
   return 0;
 }

@@ -140,18 +140,19 @@ TEST_F(FilesTest, AFailingFlushReportsDiskFullKeepsWhatFitAndAbandonNeverThrows)
 
 // The output buffer holds 64 KiB: 65 lines of 1000 bytes fit (65,000
 // bytes), the 66th write finds it full, writes it out and fails there.
-TEST(FullDisk, IsReportedByTheWriteThatFindsTheBufferFull) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  Drives dev({{'F', "/dev"}}, 'F');
-  TextOutputFile out(dev, "F:full");
+TEST_F(FilesTest, AFullDiskIsReportedByTheWriteThatFindsTheBufferFull) {
+  TextOutputFile out(drives_, "B:master.asc");
   const std::string line(1000, 'x');
   int writes = 0;
-  try {
-    for (; writes < 100; ++writes) out.write(line);
-  } catch (const IoError& e) {
-    EXPECT_EQ(e.code(), 61);
+  {
+    test::FileSizeLimit limit(10);  // a disk with room for 10 bytes
+    try {
+      for (; writes < 100; ++writes) out.write(line);
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.code(), 61);
+    }
   }
-  EXPECT_EQ(writes, 65);  // writes 0..64 were kept; write 65, the 66th, failed
+  EXPECT_EQ(writes, 65);  // 65 lines fit the 64 KiB buffer; the 66th write flushes it and fails
   out.abandon();
 }
 
