@@ -96,9 +96,9 @@ TEST(FunctionLibraryTest, TextValueOfLongTextsIsTheGeneralParse) {
     double value;
   };
   const std::vector<Case> cases = {
-      {"999999999999999", 999999999999999.0},      // 15 digits: the integer routine
-      {"9999999999999999", 1e16},                  // 16 digits: the general parse rounds
-      {"-000000000000000012", -12},                // leading zeros count as digits
+      {"999999999999999", 999999999999999.0},  // 15 digits: the integer routine
+      {"9999999999999999", 1e16},              // 16 digits: the general parse rounds
+      {"-000000000000000012", -12},            // leading zeros count as digits
       {"  12  34  ", 1234},
       {"123185", 123185},
       {"12\r34", 12},
