@@ -23,10 +23,17 @@ AssetValues FormPrint::asset(long recordNumber) {
   return assetValues(readAssetRecords(module, recordNumber), lowestAssetNumber);
 }
 
-ListedTotals FormPrint::listedTotals() {
-  ListedTotals totals;
-  for (long record : lines.lists.listed) totals.add(asset(record), window);
-  return totals;
+const ListedTotals& FormPrint::listedTotals() {
+  if (!keptListedTotals) {
+    ListedTotals totals;
+    for (long record : lines.lists.listed) {
+      const AssetValues listed = asset(record);
+      totals.add(listed, window);
+      listedAutomobiles.push_back(listed.isAutomobile());
+    }
+    keptListedTotals = totals;
+  }
+  return *keptListedTotals;
 }
 
 void FormPrint::at(int column, std::string_view text) {

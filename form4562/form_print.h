@@ -9,7 +9,9 @@
 // Page starts: the run writes the page-start control string between page 1,
 // page 2 and Form 4562-A, and once after the last page; every attachment
 // page begins with one of its own (its header writes it).
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "form4562/asset_values.h"
 #include "form4562/form_lines.h"
@@ -34,9 +36,24 @@ struct FormPrint {
 
   // Record `recordNumber` of both master files, read again (step ReadMaster).
   AssetValues asset(long recordNumber);
-  // Form 4562 lines 2 and 5 from every asset of the listed-property list
-  // (its count as it stands).
-  ListedTotals listedTotals();
+  // Form 4562 lines 2 and 5 from every asset of the listed-property list.
+  // The first call reads the list as it stands and keeps the totals and
+  // which of its assets are automobiles; later calls give the same totals
+  // without reading the assets again.
+  const ListedTotals& listedTotals();
+  // The assets of the listed-property list in the order the forms print them:
+  // the automobiles (code "A") first, then every other one, each in list
+  // order. Each asset is read once: which group it is in is known from
+  // listedTotals().
+  template <class Visit>
+  void forEachListedAsset(Visit&& visit) {
+    listedTotals();
+    for (const bool automobiles : {true, false}) {
+      std::size_t entry = 0;
+      for (const long recordNumber : lines.lists.listed)
+        if (listedAutomobiles[entry++] == automobiles) visit(asset(recordNumber));
+    }
+  }
 
   // A text at a column (the line is ended first when it is already past it).
   void at(int column, std::string_view text);
@@ -57,6 +74,10 @@ struct FormPrint {
   // margin, then `attachment` ("Attachment No. 67") at 103, on the next line
   // when the text reaches past column 102; the line ends.
   void businessLine(std::string_view attachment);
+
+  // What listedTotals() keeps: the totals, and a flag a list entry.
+  std::optional<ListedTotals> keptListedTotals = std::nullopt;
+  std::vector<bool> listedAutomobiles = {};
 };
 
 }  // namespace tx::form4562

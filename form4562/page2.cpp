@@ -76,18 +76,10 @@ ListedTotals listedAssets(FormPrint& p) {
     for (int n = 0; n < 4; ++n) p.endLine();
     return p.listedTotals();
   }
-  ListedTotals totals;
-  for (const bool automobiles : {true, false}) {
-    for (long record : list) {
-      const AssetValues asset = p.asset(record);
-      if (asset.isAutomobile() != automobiles) continue;
-      listedRow(p, asset);
-      totals.add(asset, p.window);
-    }
-  }
+  p.forEachListedAsset([&](const AssetValues& asset) { listedRow(p, asset); });
   for (long n = list.count(); n < kRowsOnPage; ++n) p.endLine();
   list.resetCount();
-  return totals;
+  return p.listedTotals();
 }
 
 void sectionATotals(FormPrint& p, const ListedTotals& totals) {

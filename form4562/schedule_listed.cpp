@@ -24,7 +24,7 @@ void printListedPropertySchedule(FormPrint& print) {
   SchedulePages pages(print, kLayout);
   ScheduleTotals totals;  // basis, deduction, Section 179 expense
   pages.header();
-  forEachListedAsset(print, [&](const AssetValues& asset) {
+  print.forEachListedAsset([&](const AssetValues& asset) {
     print.at(kMargin, asset.assetNumber);
     print.at(20, asset.description.substr(0, 24));
     print.at(45, asset.dateText);

@@ -7,17 +7,6 @@
 
 namespace tx::form4562 {
 
-// The assets of the listed-property list in the order the forms print them:
-// the automobiles (code "A") first, then every other one, each in list order.
-template <class Visit>
-void forEachListedAsset(FormPrint& print, Visit&& visit) {
-  for (const bool automobiles : {true, false})
-    for (const long recordNumber : print.lines.lists.listed) {
-      const AssetValues asset = print.asset(recordNumber);
-      if (asset.isAutomobile() == automobiles) visit(asset);
-    }
-}
-
 // Form 4562 Part III, Section A: the listed property.
 void printListedPropertySchedule(FormPrint& print);
 // Section 179 election: one row per asset of `list` under `title`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "frame/sequential_input.h"
@@ -52,7 +53,46 @@ std::string dateText(float storedDate) {
   return text;
 }
 
+namespace {
+
+// The value of a text of blanks, at most one leading sign and at most 15
+// digits (any such whole number is exact in a double), ended by its end or
+// by any byte that ends a number; nothing when the text holds a point or an
+// exponent letter first, or more digits, which only the general parse reads.
+std::optional<double> wholeNumberValue(std::string_view text) {
+  constexpr std::size_t kExactDigits = 15;
+  std::uint64_t value = 0;
+  std::size_t digits = 0;
+  bool negative = false, sawSign = false;
+  for (const char c : text) {
+    if (c == kBlank) continue;  // the parse drops blanks wherever they stand
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + static_cast<std::uint64_t>(c - '0');
+      if (++digits > kExactDigits) return std::nullopt;
+      continue;
+    }
+    if ((c == '+' || c == '-') && !sawSign && digits == 0) {
+      sawSign = true;
+      negative = c == '-';
+      continue;
+    }
+    if (c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd') return std::nullopt;
+    break;  // a separator, a quote, Ctrl-Z or any other byte ends the number
+  }
+  const auto magnitude = static_cast<double>(value);
+  return negative && value != 0 ? -magnitude : magnitude;
+}
+
+}  // namespace
+
 double textValue(std::string_view text) {
+  // Asset numbers, dates, periods and codes are short whole numbers: they
+  // take the integer routine, which gives what the general parse gives.
+  if (const std::optional<double> whole = wholeNumberValue(text)) return *whole;
+  return parsedTextValue(text);
+}
+
+double parsedTextValue(std::string_view text) {
   // The decimal parse is the one sequential input gives a number item. An
   // item ends at a blank, whereas here blanks are skipped wherever they
   // stand ("1 2" is 12), so they are dropped first.

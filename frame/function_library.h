@@ -18,8 +18,11 @@ std::string dateText(float storedDate);
 
 // The numeric value of a text as the ordinary decimal parse gives it: its
 // leading decimal number (blanks skipped, sign, digits, point, exponent);
-// a text without one counts as 0.
+// a text without one counts as 0. Whole numbers of up to 15 digits take a
+// short integer routine; anything else the general parse below.
 double textValue(std::string_view text);
+// The same value by the general parse of sequential input, for every text.
+double parsedTextValue(std::string_view text);
 
 // Conversion to the nearest integer (halves away from zero), clamped to the
 // 16-bit range.

@@ -163,28 +163,6 @@ std::int16_t SequentialInput::readInteger() {
   return static_cast<std::int16_t>(rounded);
 }
 
-double digitFieldValue(std::string_view field) {
-  constexpr std::size_t kExactDigits = 15;  // any whole number of this many digits is exact in a double
-  std::uint64_t value = 0;
-  std::size_t digits = 0;
-  bool negative = false, sawSign = false;
-  for (const char c : field) {
-    if (c == kBlank) continue;  // the parse drops blanks wherever they stand
-    if (isDigit(c)) {
-      value = value * 10 + static_cast<std::uint64_t>(c - '0');
-      if (++digits > kExactDigits) return textValue(field);
-      continue;
-    }
-    if ((c == '+' || c == '-') && !sawSign && digits == 0) {
-      sawSign = true;
-      negative = c == '-';
-      continue;
-    }
-    if (c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd') return textValue(field);
-    break;  // a separator, Ctrl-Z or any other byte ends the number
-  }
-  const auto magnitude = static_cast<double>(value);
-  return negative && value != 0 ? -magnitude : magnitude;
-}
+double digitFieldValue(std::string_view field) { return textValue(field); }
 
 }  // namespace tx

@@ -38,11 +38,9 @@ class SequentialInput {
   std::size_t position_ = 0;
 };
 
-// The value the ordinary decimal parse (textValue) gives a short digit
-// field such as an asset number, by a small integer routine for the forms
-// such fields hold: blanks anywhere, a sign, digits, ended by the end of
-// the field or any other byte. A field with a point or an exponent letter
-// goes through the general parse.
+// The value of a short digit field such as an asset number: textValue,
+// whose integer routine takes the forms such fields hold (blanks anywhere,
+// a sign, digits, ended by the end of the field or any other byte).
 double digitFieldValue(std::string_view field);
 
 }  // namespace tx

@@ -87,6 +87,30 @@ TEST(FunctionLibraryTest, TextValue) {
   }
 }
 
+// Whole numbers of up to 15 digits take the integer routine; one digit more,
+// a point or an exponent goes to the general parse. Either way the value is
+// the general parse's.
+TEST(FunctionLibraryTest, TextValueOfLongTextsIsTheGeneralParse) {
+  struct Case {
+    std::string text;
+    double value;
+  };
+  const std::vector<Case> cases = {
+      {"999999999999999", 999999999999999.0},  // 15 digits: the integer routine
+      {"9999999999999999", 1e16},              // 16 digits: the general parse rounds
+      {"-000000000000000012", -12},            // leading zeros count as digits
+      {"  12  34  ", 1234},
+      {"123185", 123185},
+      {"12\r34", 12},
+      {"+ 5 . 25", 5.25},
+      {"7d1", 70},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(textValue(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(parsedTextValue(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
 TEST(FunctionLibraryTest, NearestInteger) {
   struct Case {
     double value;

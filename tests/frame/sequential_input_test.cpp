@@ -290,7 +290,7 @@ TEST(DigitFieldValueTest, GivesWhatTheGeneralParseGivesForEveryFiveBytePattern) 
   const std::string alphabet = std::string("079 +-.E,") + '\0' + '\x1A' + '\xFF';
   std::string field(5, ' ');
   const auto same = [&] {
-    const double fast = digitFieldValue(field), general = textValue(field);
+    const double fast = digitFieldValue(field), general = parsedTextValue(field);
     return fast == general && std::signbit(fast) == std::signbit(general);
   };
   std::size_t pattern[5] = {};
