@@ -109,6 +109,7 @@ void PrintSections(ActivityModule& activity, const ActivityList& acquisitions, E
   printer.SectionTotal();
   printer.CostSummary(extraction.beginningCost(), acquisitionsCost);
   channel.formFeedLine();
+  closePrinter(module);  // the printout has ended: a printer command's status is looked at
   module.channels.closeAll();
 }
 

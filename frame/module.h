@@ -52,8 +52,8 @@ struct Channels {
   std::optional<host::RandomFile> master2;
   std::unique_ptr<host::TextOutputFile> exportFile;
   std::unique_ptr<host::PrinterSink> printer;
-  // Set when closeAll() abandons an export that had not ended: one line for
-  // standard error saying how far it got.
+  // Set when closeAll() abandons an export or a printout that had not
+  // ended: one line for standard error saying how far it got.
   std::string cutShort;
 
   void closeAll() noexcept;
@@ -88,10 +88,15 @@ class Module {
         return operation();
       } catch (const host::IoError& failure) {
         if (!recovery_) throw;
+        noteFailure(step, failure);
         recovery_->handle(Failure{failure.code(), step});
       }
     }
   }
+
+  // What the host lacked at the last failure ("drive B: is /srv/acct, which
+  // does not exist"); empty when it lacked no path.
+  const std::string& lastHostDetail() const { return lastHostDetail_; }
 
   // A data file: the data drive followed by the file name.
   std::string dataFile(std::string_view name) const { return params_.dataDrive + std::string(name); }
@@ -113,8 +118,12 @@ class Module {
  private:
   host::Host& host_;
   ParameterBlock params_;
+  void noteFailure(Step step, const host::IoError& failure);
+
   std::unique_ptr<Recovery> recovery_;
   std::array<host::Failpoint, kStepCount> failpoints_;
+  std::optional<Step> lastFailedStep_;
+  std::string lastHostDetail_;  // what the host lacked at the last failure, if anything
 };
 
 }  // namespace tx

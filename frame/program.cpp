@@ -68,12 +68,11 @@ void checkFailpointNames(const host::HostSettings& settings) {
   for (const auto& failpoint : host::parseFailpoints(settings.failpoints)) failpointStep(failpoint.step);
 }
 
-// The line on standard error when a stop signal ends the run.
-// The stop's line, with what it cut short.
-std::string whatAStopCutShort(int signal, const std::string& exportCutShort, bool printing) {
+// The line on standard error when a stop signal ends the run, with what it
+// cut short.
+std::string whatAStopCutShort(int signal, const std::string& cutShort) {
   std::string line = "stopped by " + std::string(host::stopSignalName(signal));
-  if (!exportCutShort.empty()) line += "; " + exportCutShort;
-  if (printing) line += "; the printout is incomplete";
+  if (!cutShort.empty()) line += "; " + cutShort;
   return line;
 }
 
@@ -100,14 +99,14 @@ int runReport(Module& module, Report& report, std::string_view programName) {
   } catch (const FatalStop& stop) {
     fatal = true;  // its screen waits for no key: it must stay in view
     message = "stopped: " + stop.reason;
+    if (!module.lastHostDetail().empty()) message += "; " + module.lastHostDetail();
     status = stop.exitStatus;
   } catch (const host::ScriptExhausted& exhausted) {
     message = exhausted.what();
     status = 3;
   } catch (const host::StopRequest& stop) {
-    const bool printing = module.channels.printer != nullptr;
-    module.channels.closeAll();  // an export cut short says how far it got
-    message = whatAStopCutShort(stop.signal, module.channels.cutShort, printing);
+    module.channels.closeAll();  // an export or printout cut short says how far it got
+    message = whatAStopCutShort(stop.signal, module.channels.cutShort);
     module.channels.cutShort.clear();  // said in this one line
     status = host::stopExitStatus(stop.signal);
   }

@@ -151,10 +151,12 @@ void Console::finish(bool keepLastScreen) {
     finished_ = true;
     finishedAt_ = screen_.generation();
   }
-  if (!exitNote_.empty()) {
-    std::fprintf(stderr, "%s\n", exitNote_.c_str());
-    exitNote_.clear();
-  }
+  for (const std::string& note : exitNotes_) std::fprintf(stderr, "%s\n", note.c_str());
+  exitNotes_.clear();
+}
+
+void Console::addExitNote(const std::string& line) {
+  if (std::find(exitNotes_.begin(), exitNotes_.end(), line) == exitNotes_.end()) exitNotes_.push_back(line);
 }
 
 }  // namespace tx::host

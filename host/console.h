@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/console_backend.h"
 
@@ -84,7 +85,8 @@ class Console {
   // With `keepLastScreen` the last screen stays in view after the program
   // ends (a fatal stop).
   void finish(bool keepLastScreen = false);
-  void setExitNote(std::string line) { exitNote_ = std::move(line); }
+  // A line for standard error when the module ends; the same line is noted once.
+  void addExitNote(const std::string& line);
 
  private:
   // Passes a key through the toggles and the trap table; false when trapped.
@@ -97,7 +99,7 @@ class Console {
   std::map<std::uint16_t, std::function<void()>> traps_;
   std::uint16_t runningTrap_ = 0;
   KeyboardToggles toggles_;
-  std::string exitNote_;
+  std::vector<std::string> exitNotes_;
   bool finished_ = false;
   std::uint64_t finishedAt_ = 0;  // screen generation at the last finish
 };

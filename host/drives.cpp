@@ -78,6 +78,15 @@ bool isDirectory(const fs::path& path) {
   throw IoError(diskErrorCode(err), path.string());
 }
 
+// A drive whose folder is not there: the diskette is not in the drive.
+IoError driveNotReady(char drive, const fs::path& root) {
+  const std::string name = std::string(1, drive) + ":";
+  std::error_code ec;
+  return IoError(code::DiskNotReady, "drive " + name + " is not ready",
+                 "drive " + name + " is " + root.string() +
+                     (fs::exists(root, ec) ? ", which is not a folder" : ", which does not exist"));
+}
+
 }  // namespace
 
 Drives::Drives(std::map<char, fs::path> roots, char currentDrive, Containment containment)
@@ -86,7 +95,7 @@ Drives::Drives(std::map<char, fs::path> roots, char currentDrive, Containment co
 const fs::path& Drives::rootOf(char drive) const {
   auto it = roots_.find(drive);
   if (it == roots_.end()) throw IoError(code::BadFileName, std::string("no drive ") + drive + ":");
-  if (!isDirectory(it->second)) throw IoError(code::DiskNotReady, "drive " + std::string(1, drive) + ": is not ready");
+  if (!isDirectory(it->second)) throw driveNotReady(drive, it->second);
   return it->second;
 }
 
@@ -125,7 +134,7 @@ Drives::Parsed Drives::parse(std::string_view name) const {
 FileHandle Drives::openRoot(char drive) const {
   const fs::path& root = rootOf(drive);
   FileHandle folder(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.isOpen()) throw IoError(code::DiskNotReady, "drive " + std::string(1, drive) + ": is not ready");
+  if (!folder.isOpen()) throw driveNotReady(drive, root);
   return folder;
 }
 
@@ -164,7 +173,11 @@ Drives::Walk Drives::walk(char drive, const std::vector<std::string>& components
 Drives::HostPath Drives::resolve(std::string_view dosName) const {
   Parsed parsed = parse(dosName);
   Walk found = walk(parsed.drive, parsed.components, false);
-  if (!found.pathFound) throw IoError(code::PathNotFound, std::string(dosName));
+  if (!found.pathFound) {
+    const HostPath partial = hostPath(parsed.drive, std::move(found.names), false);
+    throw IoError(code::PathNotFound, std::string(dosName),
+                  std::string(dosName) + " is " + partial.path.string() + ", and a folder on the way does not exist");
+  }
   return hostPath(parsed.drive, std::move(found.names), found.lastExists);
 }
 

@@ -19,6 +19,11 @@ constexpr int kBadRecordNumber = 63;
 
 [[noreturn]] void fail(int err, std::string_view what) { throw IoError(diskErrorCode(err), std::string(what)); }
 
+IoError fileNotFound(std::string_view dosName, const Drives::HostPath& target) {
+  return IoError(code::FileNotFound, std::string(dosName),
+                 std::string(dosName) + " is " + target.path.string() + ", which does not exist");
+}
+
 // Opens a file of a drive without blocking (a FIFO in its place must not
 // hang the open) and keeps it only when it is a regular file.
 FileHandle openFile(const Drives& drives, const Drives::HostPath& where, int flags, struct stat& info) {
@@ -31,7 +36,7 @@ FileHandle openFile(const Drives& drives, const Drives::HostPath& where, int fla
 // An existing file opened for reading, remembered as one of the inputs.
 FileHandle openInput(const Drives& drives, std::string_view dosName) {
   Drives::HostPath target = drives.resolve(dosName);
-  if (!target.exists) throw IoError(code::FileNotFound, std::string(dosName));
+  if (!target.exists) throw fileNotFound(dosName, target);
   struct stat info {};
   FileHandle file = openFile(drives, target, O_RDONLY, info);
   drives.noteInput(info.st_dev, info.st_ino);
@@ -164,7 +169,7 @@ void TextOutputFile::abandon() noexcept {
 
 void deleteFile(const Drives& drives, std::string_view dosName) {
   Drives::HostPath target = drives.resolve(dosName);
-  if (!target.exists) throw IoError(code::FileNotFound, std::string(dosName));
+  if (!target.exists) throw fileNotFound(dosName, target);
   drives.remove(target);
 }
 

@@ -128,11 +128,12 @@ void PrinterSink::write(std::string_view bytes, std::size_t& sent) {
   if (pdf_) {
     pdf_->write(bytes.substr(sent));
     sent = bytes.size();
-    return;
+  } else {
+    if (!out_.isOpen() && !broken_) fail(EBADF, "printer closed");
+    restartIfBroken();
+    send(bytes, sent, true);
   }
-  if (!out_.isOpen() && !broken_) fail(EBADF, "printer closed");
-  restartIfBroken();
-  send(bytes, sent, true);
+  ++linesSent_;
 }
 
 void PrinterSink::finish() {

@@ -38,6 +38,8 @@ class PrinterSink {
   // that has ended is a device fault (25); the next write starts it again
   // and sends it the whole printout so far first.
   void write(std::string_view bytes, std::size_t& sent);
+  // The writes that went out whole: the printer channel writes one line each.
+  std::uint64_t linesSent() const { return linesSent_; }
   // The end of the printout: a command gets the end of its input and must
   // end with status 0, having read all of it; else a device fault (25), and
   // the next finish() starts it again with the whole printout.
@@ -64,6 +66,7 @@ class PrinterSink {
   FileHandle unread_;     // our own copy of the pipe's read end: what the command left unread
   std::string printout_;  // everything a command was sent, for starting it again
   pid_t child_ = -1;
+  std::uint64_t linesSent_ = 0;
   int childStatus_ = 0;
   bool broken_ = false;
   std::unique_ptr<PdfPrinter> pdf_;  // a .pdf file renders the stream as pages
