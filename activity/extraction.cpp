@@ -127,7 +127,7 @@ void Extraction::ShowOutOfMemory() {
   showText(module, 15, 17, "*** OUT OF MEMORY - REPORT IS INCOMPLETE ***");
   showText(module, 17, 27, "PRESS ANY KEY TO CONTINUE");
   module.useNormalColour();
-  waitForKey(module);
+  waitForKeyAfterWarning(module);
 }
 
 }  // namespace tx::activity

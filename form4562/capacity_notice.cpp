@@ -11,7 +11,7 @@ void showCapacityNotice(Module& module) {
   showText(module, 12, 17, "*** OUT OF MEMORY - REPORT IS INCOMPLETE ***");
   showText(module, 14, 17, "          PRESS ANY KEY TO CONTINUE         ");
   module.useNormalColour();
-  waitForKey(module);
+  waitForKeyAfterWarning(module);
   blankText(module, 12, 3, 75);
   blankText(module, 14, 3, 75);
   showKeyLegend(module);  // blanks row 12 from column 12 first

@@ -41,4 +41,9 @@ void attentionTone(Module& module) { module.console().tone(kAttentionFrequency, 
 
 host::Key waitForKey(Module& module) { return module.console().readKey(); }
 
+host::Key waitForKeyAfterWarning(Module& module) {
+  module.console().discardTypeAhead();
+  return waitForKey(module);
+}
+
 }  // namespace tx

@@ -28,5 +28,8 @@ void blankText(Module& module, int row, int column, int count);
 void attentionTone(Module& module);
 // Waits for any key; the key read is returned.
 host::Key waitForKey(Module& module);
+// The same for a screen that warns of lost or incomplete work: keys typed
+// before it was shown are discarded, so that it is seen before it is answered.
+host::Key waitForKeyAfterWarning(Module& module);
 
 }  // namespace tx
