@@ -204,7 +204,9 @@ TEST(NumberFormsTest, ExportLinesMatchEveryRow) {
     return std::string(bytes.begin(), bytes.end());
   };
   for (const auto& row : readVectorTable("write_line.tsv")) {
-    std::string line = "\"" + text(row["text1"]) + "\",";
+    std::string line = "\"";
+    line += text(row["text1"]);
+    line += "\",";
     appendExportNumber(line, storedValue('S', row["single"]), Precision::Single);
     line += ',';
     appendExportNumber(line, storedValue('D', row["double"]), Precision::Double);
