@@ -20,7 +20,8 @@ AssetValues FormPrint::asset(long recordNumber) {
   // An asset number below the lowest names no record: it reads as zero
   // bytes, as a record past the end of the files does.
   if (recordNumber < 1) return assetValues(records::AssetRecords{}, lowestAssetNumber);
-  return assetValues(readAssetRecords(module, recordNumber), lowestAssetNumber);
+  // Every value the pages print is of master 1.
+  return assetValues(readMaster1Record(module, recordNumber), lowestAssetNumber);
 }
 
 const ListedTotals& FormPrint::listedTotals() {
