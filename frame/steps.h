@@ -23,7 +23,7 @@ enum class Step : std::uint8_t {
   OpenPrinter,
   Print,
   ClosePrinter,  // the end of the printout: a printer command must take it all
-  OpenMenu,  // the presence test of the menu program
+  OpenMenu,      // the presence test of the menu program
   StartMenu,
 };
 inline constexpr std::size_t kStepCount = static_cast<std::size_t>(Step::StartMenu) + 1;

@@ -104,10 +104,10 @@ TEST(AssetRecordCount, IsHighestMinusLowestPlusOneAndNothingOutOfRange) {
     const char* highest;
     long count;
   } cases[] = {
-      {"00001", "00005", 5},      {"00005", "00003", -1},  // highest below lowest: the pass reads nothing
-      {"00001", "99999", 99999},  {"00000", "99999", 0},   // 100,000 records: bad data
-      {"00001", "1E10 ", 0},      {"00001", "9E18 ", 0},  {"00001", "9E99 ", 0},
-      {"-5   ", "00003", 0},      {"00007", "00007", 1},
+      {"00001", "00005", 5},     {"00005", "00003", -1},  // highest below lowest: the pass reads nothing
+      {"00001", "99999", 99999}, {"00000", "99999", 0},   // 100,000 records: bad data
+      {"00001", "1E10 ", 0},     {"00001", "9E18 ", 0},  {"00001", "9E99 ", 0},
+      {"-5   ", "00003", 0},     {"00007", "00007", 1},
   };
   for (const Case& c : cases) {
     records::CompanyRecord company;
