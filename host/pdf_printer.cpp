@@ -38,23 +38,13 @@ cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned in
 
 }  // namespace
 
-bool namesPdfFile(std::string_view setting) {
-  if (setting.size() < 4) return false;
-  std::string suffix(setting.substr(setting.size() - 4));
-  for (char& c : suffix) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return suffix == ".pdf";
-}
-
-PdfPrinter::PdfPrinter(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw IoError(printerErrorCode(errno), path);
-  file_ = FileHandle(fd);
-  fd_ = fd;
+PdfPrinter::PdfPrinter(FileHandle output) : file_(std::move(output)) {
+  fd_ = file_.fd();
   surface_ = cairo_pdf_surface_create_for_stream(writeToFile, &fd_, kPageWidth, kPageHeight);
   cairo_ = cairo_create(surface_);
   if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS) {
     close();
-    throw IoError(printerErrorCode(ENOMEM), path);
+    throw IoError(printerErrorCode(ENOMEM), "PDF document");
   }
   cairo_select_font_face(cairo_, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cairo_, kFontSize);
@@ -108,7 +98,8 @@ void PdfPrinter::newPage() {
   pageUsed_ = false;
 }
 
-void PdfPrinter::close() noexcept {
+bool PdfPrinter::close() noexcept {
+  bool written = true;
   if (cairo_ != nullptr) {
     // A last page with nothing on it after a form feed is no page.
     if (pageUsed_) cairo_show_page(cairo_);
@@ -117,10 +108,12 @@ void PdfPrinter::close() noexcept {
   }
   if (surface_ != nullptr) {
     cairo_surface_finish(surface_);
+    written = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface_);
     surface_ = nullptr;
   }
   file_.close();
+  return written;
 }
 
 }  // namespace tx::host

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/files.h"
+#include "host/file_handle.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
@@ -17,15 +17,16 @@ namespace tx::host {
 
 class PdfPrinter {
  public:
-  // Creates the file anew. Throws IoError with a printer error code.
-  explicit PdfPrinter(const std::string& path);
+  // Writes the document to `output`. Throws IoError with a printer error code.
+  explicit PdfPrinter(FileHandle output);
   ~PdfPrinter();
   PdfPrinter(const PdfPrinter&) = delete;
   PdfPrinter& operator=(const PdfPrinter&) = delete;
 
   void write(std::string_view bytes);
-  // Completes the document; nothing more is written after it.
-  void close() noexcept;
+  // Completes the document; nothing more is written after it. False when
+  // the document could not be written whole.
+  bool close() noexcept;
 
   static constexpr int kColumns = 132;
   static constexpr int kLinesPerPage = 66;
@@ -46,8 +47,5 @@ class PdfPrinter {
   bool pageUsed_ = false;
   Control control_ = Control::None;
 };
-
-// Whether TX_PRINTER names a PDF file (it ends in ".pdf", any case).
-bool namesPdfFile(std::string_view setting);
 
 }  // namespace tx::host

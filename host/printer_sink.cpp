@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <filesystem>
 
 #include "host/error_codes.h"
 #include "host/io_error.h"
@@ -36,6 +37,18 @@ std::string PrinterSink::defaultFileName(std::string_view deviceName) {
   return (name.empty() ? std::string("PRN") : name) + ".PRN";
 }
 
+bool namesPdfFile(std::string_view setting) {
+  if (setting.size() < 4) return false;
+  std::string suffix(setting.substr(setting.size() - 4));
+  for (char& c : suffix) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return suffix == ".pdf";
+}
+
+std::string pdfPrinterProgram() {
+  std::error_code ec;
+  return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "txpdf").string();
+}
+
 PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_view deviceName,
                          std::chrono::milliseconds timeout)
     : timeout_(timeout) {
@@ -46,7 +59,10 @@ PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_
     return;
   }
   if (setting && namesPdfFile(*setting)) {
-    pdf_ = std::make_unique<PdfPrinter>(*setting);
+    // Rendered by the PDF printer program beside this one, into the file.
+    pdfFile_ = *setting;
+    command_ = {pdfPrinterProgram()};
+    startCommand();
     return;
   }
   // A device or FIFO must not block the open (no reader is ENXIO: unavailable).
@@ -58,6 +74,13 @@ PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_
 PrinterSink::~PrinterSink() { close(); }
 
 void PrinterSink::startCommand() {
+  // A PDF document is made anew by each start; the file is opened here, so
+  // that a path that cannot be written is the printer error of the open.
+  FileHandle document;
+  if (!pdfFile_.empty()) {
+    document = FileHandle(::open(pdfFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
+    if (!document.isOpen()) fail(errno, pdfFile_);
+  }
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) fail(errno, "printer pipe");
   FileHandle readEnd(ends[0]);
@@ -65,6 +88,7 @@ void PrinterSink::startCommand() {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, readEnd.fd(), STDIN_FILENO);
+  if (document.isOpen()) posix_spawn_file_actions_adddup2(&actions, document.fd(), STDOUT_FILENO);
   std::vector<char*> argv = argumentVector(command_);
   const int err = posix_spawnp(&child_, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -125,22 +149,13 @@ void PrinterSink::send(std::string_view bytes, std::size_t& sent, bool keep) {
 }
 
 void PrinterSink::write(std::string_view bytes, std::size_t& sent) {
-  if (pdf_) {
-    pdf_->write(bytes.substr(sent));
-    sent = bytes.size();
-  } else {
-    if (!out_.isOpen() && !broken_) fail(EBADF, "printer closed");
-    restartIfBroken();
-    send(bytes, sent, true);
-  }
+  if (!out_.isOpen() && !broken_) fail(EBADF, "printer closed");
+  restartIfBroken();
+  send(bytes, sent, true);
   ++linesSent_;
 }
 
 void PrinterSink::finish() {
-  if (pdf_) {
-    pdf_->close();
-    return;
-  }
   if (command_.empty()) {
     out_.close();
     return;
@@ -160,7 +175,6 @@ void PrinterSink::finish() {
 }
 
 void PrinterSink::close() noexcept {
-  if (pdf_) pdf_->close();
   out_.close();
   unread_.close();
   // A stopped program leaves the command to finish with what it got.

@@ -7,16 +7,20 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/file_handle.h"
-#include "host/pdf_printer.h"
 
 namespace tx::host {
+
+// A printer setting that names a PDF document: it ends in ".pdf" (any case).
+bool namesPdfFile(std::string_view setting);
+// The PDF printer program: txpdf beside the running program. It reads the
+// printer stream on standard input and writes the document on standard output.
+std::string pdfPrinterProgram();
 
 class PrinterSink {
  public:
@@ -69,7 +73,7 @@ class PrinterSink {
   std::uint64_t linesSent_ = 0;
   int childStatus_ = 0;
   bool broken_ = false;
-  std::unique_ptr<PdfPrinter> pdf_;  // a .pdf file renders the stream as pages
+  std::string pdfFile_;  // a .pdf file: the document the PDF printer program writes
 };
 
 }  // namespace tx::host

@@ -1,8 +1,7 @@
 // The PDF printer, read back with pdftotext: lines and columns where the
 // printer stream put them, a page per form feed and per 66 lines, printer
-// control sequences left out, code page 437 as Unicode.
-#include "host/pdf_printer.h"
-
+// control sequences left out, code page 437 as Unicode. The printer sink
+// renders it with the PDF printer program beside the test program.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -91,8 +90,3 @@ TEST(PdfPrinter, AFolderThatIsMissingIsAPrinterError) {
 
 }  // namespace
 }  // namespace tx::host
-
-// fontconfig, which cairo asks for the font, keeps its configuration for
-// the life of the process and frees it only in its own clean-up; the leak
-// checker of a sanitizer build is told not to count it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
