@@ -10,8 +10,10 @@ namespace tx::activity {
 
 class ActivityReport : public Report {
  public:
-  // The key space of the activity lists is `keySpaceBytes` large.
-  ActivityReport(Module& module, std::size_t keySpaceBytes) : activity_(module, keySpaceBytes) {}
+  // The key space of the activity lists is TX_STRING_SPACE bytes large, or
+  // of its default size.
+  explicit ActivityReport(Module& module)
+      : activity_(module, module.host().settings().stringSpace.value_or(KeySpace::kDefaultBytes)) {}
   // Start-up, the dialog and the report; an N at the confirmation or a
   // stopped scan begins again from the start-up.
   void work() override;

@@ -3,8 +3,6 @@
 // bytes, set by TX_STRING_SPACE, so that a list can never outgrow it. Each
 // key takes its length in bytes.
 #include <cstddef>
-#include <optional>
-#include <string_view>
 
 namespace tx::activity {
 
@@ -26,9 +24,5 @@ class KeySpace {
   std::size_t size_;
   std::size_t used_ = 0;
 };
-
-// The size TX_STRING_SPACE gives (decimal bytes), the default without it.
-// Throws HostSetupError for a value that is not a number of bytes.
-std::size_t KeySpaceBytes(const char* setting);
 
 }  // namespace tx::activity

@@ -24,7 +24,7 @@ struct StoreShort {};
 
 // Start-up, the asset pass with the line assignment, then the printing.
 void Form4562Report::work() {
-  lines_.emplace(stringSpaceSetting());  // a setting that is no size stops before anything is done
+  lines_.emplace(stringSpaceSetting(module_.host().settings()));  // a size too large stops before anything is done
   sequence_ = startUp(module_);
   window_ =
       TaxYearWindow::of(sequence_.taxYear, static_cast<int>(module_.company.number(records::company::yearEndMonth)));

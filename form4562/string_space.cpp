@@ -1,8 +1,6 @@
 #include "form4562/string_space.h"
 
-#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -23,19 +21,11 @@ constexpr std::size_t kLargestStore = std::size_t{std::numeric_limits<std::uint3
 
 std::size_t defaultStringSpace() { return kLineLists * kMostAssets * StringStore::kEntryBytes + kSpaceAfterSection179; }
 
-std::optional<std::size_t> parseStringSpace(std::string_view setting) {
-  std::size_t bytes = 0;
-  const auto [end, error] = std::from_chars(setting.data(), setting.data() + setting.size(), bytes);
-  if (setting.empty() || error != std::errc() || end != setting.data() + setting.size() || bytes > kLargestStore)
-    return std::nullopt;
+std::size_t stringSpaceSetting(const host::HostSettings& settings) {
+  const std::size_t bytes = settings.stringSpace.value_or(defaultStringSpace());
+  if (bytes > kLargestStore)
+    throw FatalStop{2, "TX_STRING_SPACE: '" + std::to_string(bytes) + "' is not a size in bytes"};
   return bytes;
-}
-
-std::size_t stringSpaceSetting() {
-  const char* setting = std::getenv("TX_STRING_SPACE");
-  if (setting == nullptr) return defaultStringSpace();
-  if (auto bytes = parseStringSpace(setting)) return *bytes;
-  throw FatalStop{2, "TX_STRING_SPACE: '" + std::string(setting) + "' is not a size in bytes"};
 }
 
 }  // namespace tx::form4562

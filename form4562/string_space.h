@@ -3,19 +3,16 @@
 // store has room for 99,999 assets on every line list, with the space the
 // low-memory checks keep free on top.
 #include <cstddef>
-#include <optional>
-#include <string_view>
+
+#include "host/host_settings.h"
 
 namespace tx::form4562 {
 
 std::size_t defaultStringSpace();
 
-// A whole number of bytes, digits only, up to what the store can address;
-// anything else gives no size.
-std::optional<std::size_t> parseStringSpace(std::string_view setting);
-
-// From the environment. A setting that is not a size stops the module with
-// exit status 2 (a host set-up error) before it does anything.
-std::size_t stringSpaceSetting();
+// The size of the host setting, the default without one. A size beyond what
+// the store can address stops the module with exit status 2 before it does
+// anything (a setting that is not a size is refused at set-up already).
+std::size_t stringSpaceSetting(const host::HostSettings& settings);
 
 }  // namespace tx::form4562

@@ -65,6 +65,14 @@ HostSettings HostSettings::read(const Lookup& lookup) {
     settings.menuCommand.reset();
   settings.failpoints = value(lookup, "TX_FAIL").value_or("");
   settings.parameterBlock = value(lookup, "TX_PARAMS");
+  if (auto space = value(lookup, "TX_STRING_SPACE")) {
+    // Digits only: no sign, no blank, no unit.
+    std::size_t bytes = 0;
+    const auto [end, error] = std::from_chars(space->data(), space->data() + space->size(), bytes);
+    if (space->empty() || error != std::errc{} || end != space->data() + space->size())
+      throw HostSetupError("TX_STRING_SPACE: '" + *space + "' is not a size in bytes");
+    settings.stringSpace = bytes;
+  }
   settings.quiet = value(lookup, "TX_QUIET").value_or("") == "1";
   settings.noColour = value(lookup, "NO_COLOR").has_value() && !value(lookup, "NO_COLOR")->empty();
   // Other programs read ESCDELAY too: a value that is no delay here is

@@ -26,6 +26,7 @@ struct HostSettings {
   bool quiet = false;                                // TX_QUIET=1
   bool noColour = false;                             // NO_COLOR
   int escapeDelayMs = 100;                           // ESCDELAY (ms), as ncurses reads it
+  std::optional<std::size_t> stringSpace;            // TX_STRING_SPACE (bytes): the reports' list stores
 
   using Lookup = std::function<const char*(const char*)>;
   // Reads the settings through `lookup` (getenv in the programs). Throws

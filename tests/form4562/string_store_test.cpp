@@ -33,13 +33,13 @@ TEST(StringStoreTest, AFullStoreRefusesAnEntryRatherThanOverwrite) {
   EXPECT_EQ(entries(list), (std::vector<long>{1}));
 }
 
-TEST(StringSpaceTest, SettingIsAWholeNumberOfBytes) {
-  EXPECT_EQ(parseStringSpace("7000"), 7000u);
-  EXPECT_EQ(parseStringSpace("0"), 0u);
-  for (const char* bad : {"", "-1", "+5", "7k", " 70", "1e6", "99999999999999999999"})
-    EXPECT_FALSE(parseStringSpace(bad)) << bad;
+TEST(StringSpaceTest, WithoutASettingTheStoreHoldsEveryAssetOnEveryList) {
   // Room for 99,999 assets on each of the sixteen lists, and the 33,000 bytes kept free.
   EXPECT_EQ(defaultStringSpace(), 16u * 99999u * StringStore::kEntryBytes + 33000u);
+  EXPECT_EQ(stringSpaceSetting(host::HostSettings{}), defaultStringSpace());
+  host::HostSettings set;
+  set.stringSpace = 7000;
+  EXPECT_EQ(stringSpaceSetting(set), 7000u);
 }
 
 }  // namespace

@@ -29,5 +29,13 @@ TEST(HostSettings, SourceDateEpochFromTheFirstToTheLastSecondTheClockCanShow) {
     EXPECT_THROW(settingsWith({{"SOURCE_DATE_EPOCH", bad}}), HostSetupError) << bad;
 }
 
+TEST(HostSettings, TheStringSpaceIsAWholeNumberOfBytes) {
+  EXPECT_EQ(settingsWith({}).stringSpace, std::nullopt);
+  EXPECT_EQ(settingsWith({{"TX_STRING_SPACE", "7000"}}).stringSpace, 7000u);
+  EXPECT_EQ(settingsWith({{"TX_STRING_SPACE", "0"}}).stringSpace, 0u);
+  for (const char* bad : {"", "-1", "+5", "7k", " 70", "1e6", "99999999999999999999"})
+    EXPECT_THROW(settingsWith({{"TX_STRING_SPACE", bad}}), HostSetupError) << bad;
+}
+
 }  // namespace
 }  // namespace tx::host
