@@ -28,8 +28,14 @@ TEST(PrinterSink, ACommandThatEndsWithoutTakingThePrintoutIsADeviceFault) {
   for (const char* command : {"|false", "|true", "|dd bs=3 count=1 of=/dev/null status=none"}) {
     SCOPED_TRACE(command);
     PrinterSink sink(std::string(command), "LPT1:");
-    const int written = test::ioErrorCode([&] { print(sink, "line 1\r\nline 2\r\n"); });
-    EXPECT_TRUE(written == 0 || written == 25) << written;  // it may have ended already
+    // The command may end before the write gets to it: that write is a device
+    // fault, and the print step's retry starts the command again. Retried as
+    // the channel does, the line goes out at some start, and the end of the
+    // printout is then a device fault whichever way each race went.
+    int written = 25;
+    for (int tries = 0; written == 25 && tries < 100; ++tries)
+      written = test::ioErrorCode([&] { print(sink, "line 1\r\nline 2\r\n"); });
+    ASSERT_EQ(written, 0);
     EXPECT_EQ(test::ioErrorCode([&] { sink.finish(); }), 25);
   }
 }
