@@ -83,7 +83,7 @@ void printLine1(FormPrint& print) {
                          p.at(50, "|");
                          p.at(52, "See Attached");
                          p.at(80, "|");
-                         p.amountAt(82, totals.section179CostMacrs);
+                         p.amountAt(82, totals.section179CostMacrs.value());
                          p.at(99, "|");
                          p.amountAt(112, totals.section179ExpenseMacrs);
                        }});

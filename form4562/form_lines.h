@@ -2,9 +2,9 @@
 // What the line assignment leaves behind for the printed forms: the line
 // slots with their basis and deduction totals, the sixteen line lists (in
 // one string store), the first dates of slots 5 to 16 and the running
-// totals. Amount sums that the form adds up are exact (ExactSum); the
-// Section 179 amounts are IEEE singles, rounded after every operation, as
-// the records hold them.
+// totals. Amount sums that the form adds up are exact (ExactSum), the cost
+// sums of the Section 179 lists included; the Section 179 expense amounts
+// are IEEE singles, rounded after every operation, as the records hold them.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -68,14 +68,14 @@ class LineLists {
 };
 
 struct RunningTotals {
-  // Singles.
-  float acrsListedSection179 = 0;   // ACRS listed property placed in service this year
-  float macrsListedSection179 = 0;  // MACRS listed property placed in service this year
-  float section179ExpenseAcrs = 0;  // the assets of the Section 179 list
-  float section179CostAcrs = 0;
+  // Section 179 expenses: singles.
+  float acrsListedSection179 = 0;    // ACRS listed property placed in service this year
+  float macrsListedSection179 = 0;   // MACRS listed property placed in service this year
+  float section179ExpenseAcrs = 0;   // the assets of the Section 179 list
   float section179ExpenseMacrs = 0;  // the assets of the 4562-A Section 179 list
-  float section179CostMacrs = 0;
   // Exact sums.
+  ExactSum section179CostAcrs;    // the assets of the Section 179 list
+  ExactSum section179CostMacrs;   // the assets of the 4562-A Section 179 list
   ExactSum amortizationCost;      // the assets of the amortization list
   ExactSum amortizationThisYear;  // their current-year depreciation
   ExactSum priorAcrsDeduction;    // ACRS placed in service before this year (line 6)

@@ -80,11 +80,11 @@ class Assignment {
     if (asset_.isMacrs()) {
       lines_.lists.section179A.append(asset_.recordNumber);
       addSingle(totals_.section179ExpenseMacrs, asset_.section179Expense);
-      addSingle(totals_.section179CostMacrs, asset_.cost);
+      totals_.section179CostMacrs += asset_.cost;
     } else if (asset_.isAcrs()) {
       lines_.lists.section179.append(asset_.recordNumber);
       addSingle(totals_.section179ExpenseAcrs, asset_.section179Expense);
-      addSingle(totals_.section179CostAcrs, asset_.cost);
+      totals_.section179CostAcrs += asset_.cost;
       return lines_.lists.store().freeBytes() >= kSpaceAfterSection179;
     }
     return true;

@@ -57,7 +57,7 @@ void section179Rows(FormPrint& p) {
                        [&totals](FormPrint& print) {
                          print.at(27, "See Attached");
                          print.at(80, "|");
-                         print.amountAt(82, totals.section179CostAcrs);
+                         print.amountAt(82, totals.section179CostAcrs.value());
                          print.at(100, "|");
                          print.amountAt(102, totals.section179ExpenseAcrs);
                        }});

@@ -137,7 +137,7 @@ TEST_P(Form4562ALine1Test, PrintsItsRows) {
   const Line1Case& c = GetParam();
   PrintingFixture fixture(kAssets);
   for (long record = 1; record <= c.assets; ++record) fixture.lines.lists.section179A.append(record);
-  fixture.lines.totals.section179CostMacrs = 16300.5f;
+  fixture.lines.totals.section179CostMacrs += 16300.5;
   fixture.lines.totals.section179ExpenseMacrs = 7000;
   printForm4562A(fixture.print);
   const std::vector<std::string> printed = printedLines(fixture.printed());

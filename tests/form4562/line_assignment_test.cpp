@@ -131,7 +131,7 @@ TEST(LineAssignmentTest, SlotTotalsListsFirstDatesAndSection179) {
   // Only the first had an expense: its basis is in the slot and its expense in Section 179.
   EXPECT_EQ(entries(lines.lists.section179), (std::vector<long>{4}));
   EXPECT_EQ(lines.totals.section179ExpenseAcrs, 100.0f);
-  EXPECT_EQ(lines.totals.section179CostAcrs, 1000.0f);
+  EXPECT_EQ(lines.totals.section179CostAcrs.value(), 1000);
 
   AssetValues car = asset('Z', 5, 8603, 'A');
   car.section179Expense = 250;
@@ -149,7 +149,7 @@ TEST(LineAssignmentTest, SlotTotalsListsFirstDatesAndSection179) {
   EXPECT_EQ(lines.lists.section179.count(), 1);  // amortization never goes on a Section 179 list
 }
 
-TEST(LineAssignmentTest, Section179SinglesRoundAfterEveryAddition) {
+TEST(LineAssignmentTest, Section179ExpensesAddUpAsSinglesAndCostsExactly) {
   FormLines lines(1 << 16);
   AssetValues a = asset('A', 5, 8603);
   a.section179Expense = 0.1f;
@@ -157,8 +157,15 @@ TEST(LineAssignmentTest, Section179SinglesRoundAfterEveryAddition) {
   ASSERT_EQ(assignAsset(lines, kCalendar86, a), Assigned::Done);
   a.cost = 1;
   ASSERT_EQ(assignAsset(lines, kCalendar86, a), Assigned::Done);
-  EXPECT_EQ(lines.totals.section179CostAcrs, 16777216.0f);
+  a.method = 'Z';
+  a.cost = 0.5;
+  ASSERT_EQ(assignAsset(lines, kCalendar86, a), Assigned::Done);
+  a.cost = 16777216;
+  ASSERT_EQ(assignAsset(lines, kCalendar86, a), Assigned::Done);
   EXPECT_EQ(lines.totals.section179ExpenseAcrs, 0.1f + 0.1f);
+  EXPECT_EQ(lines.totals.section179ExpenseMacrs, 0.1f + 0.1f);
+  EXPECT_EQ(lines.totals.section179CostAcrs.value(), 16777217);
+  EXPECT_EQ(lines.totals.section179CostMacrs.value(), 16777216.5L);
 }
 
 struct LimitCase {
