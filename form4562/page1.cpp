@@ -89,7 +89,7 @@ constexpr std::array<std::string_view, 8> kAcrsLabels = {
 // one asset's date, or "See attached" for more; the (h) row puts its date
 // four columns further left and shows nothing when empty.
 void acrsDatePiece(FormPrint& p, int slotNumber) {
-  const long count = slotNumber >= slot::kFirstListed ? p.lines.lists.slot(slotNumber).count() : 0;
+  const long count = slotNumber >= slot::kFirstWithList ? p.lines.lists.slot(slotNumber).count() : 0;
   const bool lastRow = slotNumber == slot::kLastAcrs;
   if (count > 1) p.at(45, "See attached");
   else if (count == 1) p.at(lastRow ? 45 : 49, p.lines.firstDates.at(static_cast<std::size_t>(slotNumber)));

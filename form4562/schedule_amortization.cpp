@@ -17,7 +17,7 @@ constexpr ScheduleLayout kLayout{
 // the next page.
 void printAmortizationSchedule(FormPrint& print) {
   SchedulePages pages(print, kLayout);
-  ScheduleTotals totals;  // cost, amortization
+  ScheduleTotals totals;
   pages.header();
   for (const long recordNumber : print.lines.lists.amortization) {
     pages.countLines(1);
@@ -30,15 +30,15 @@ void printAmortizationSchedule(FormPrint& print) {
     print.at(94, asset.periodText);
     print.amountAt(103, asset.currentDepreciation);
     print.endLine();
-    totals[0] += asset.cost;
-    totals[1] += asset.currentDepreciation;
+    totals.costOrBasis += asset.cost;
+    totals.deduction += asset.currentDepreciation;
   }
   printFullRule(print);
   print.at(kMargin, "TOTALS:");
   // The cost total stands where the form puts it, three columns right of the
   // cost column.
-  print.amountAt(63, totals[0].value());
-  print.amountAt(103, totals[1].value());
+  print.amountAt(63, totals.costOrBasis.value());
+  print.amountAt(103, totals.deduction.value());
   print.endLine();
 }
 

@@ -22,7 +22,7 @@ constexpr ScheduleLayout kLayout{"FORM 4562 ATTACHMENT: Part III Section A - Aut
 // ends them. The page breaks after the row that brings the count to 58.
 void printListedPropertySchedule(FormPrint& print) {
   SchedulePages pages(print, kLayout);
-  ScheduleTotals totals;  // basis, deduction, Section 179 expense
+  ScheduleTotals totals;
   pages.header();
   print.forEachListedAsset([&](const AssetValues& asset) {
     print.at(kMargin, asset.assetNumber);
@@ -32,11 +32,11 @@ void printListedPropertySchedule(FormPrint& print) {
     print.amountAt(62, asset.basis);
     print.at(85, asset.periodText);
     print.amountAt(98, asset.currentDepreciation);
-    totals[0] += asset.basis;
-    totals[1] += asset.currentDepreciation;
+    totals.costOrBasis += asset.basis;
+    totals.deduction += asset.currentDepreciation;
     if (print.window.thisYear(asset.yearMonth)) {
       print.amountAt(116, asset.section179Expense);
-      totals[2] += asset.section179Expense;
+      totals.section179Expense += asset.section179Expense;
     }
     pages.countLines(1);
     if (pages.full()) pages.header();
@@ -48,9 +48,9 @@ void printListedPropertySchedule(FormPrint& print) {
   // The totals stand where the form puts them, not under their row columns
   // (basis 62, deduction 98).
   print.at(2, "TOTALS:");
-  print.amountAt(69, totals[0].value());
-  print.amountAt(96, totals[1].value());
-  print.amountAt(116, totals[2].value());
+  print.amountAt(69, totals.costOrBasis.value());
+  print.amountAt(96, totals.deduction.value());
+  print.amountAt(116, totals.section179Expense.value());
 }
 
 }  // namespace tx::form4562

@@ -4,7 +4,6 @@
 // the rows raise; a page break is simply another header. The line count is
 // the layout's, not the number of lines sent: each schedule says how far a
 // header counts and when a row breaks the page.
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -52,8 +51,12 @@ class SchedulePages {
   std::int16_t lines_ = 0;
 };
 
-// The three amount columns a schedule adds up.
-using ScheduleTotals = std::array<ExactSum, 3>;
+// The amount columns a schedule adds up; each schedule uses those it prints.
+struct ScheduleTotals {
+  ExactSum costOrBasis;
+  ExactSum deduction;  // current-year depreciation (amortization)
+  ExactSum section179Expense;
+};
 
 // The pieces of one line, each at its column; then the line ends.
 void printHeadingLine(FormPrint& print, std::span<const Piece> pieces);

@@ -12,7 +12,7 @@ constexpr Piece kHeadings1[] = {
 constexpr Piece kHeadings2[] = {{21, "  NO.                            SERVICE          BASIS       PERIOD"}};
 
 // The class printed on each row, by slot (5 to 16).
-constexpr std::array<std::string_view, slot::kLastListed - slot::kFirstListed + 1> kClassLabels{
+constexpr std::array<std::string_view, slot::kLastWithList - slot::kFirstWithList + 1> kClassLabels{
     "15-year property", "15-year property", "18-year property",   "19-year property",
     "3-year property",  "5-year property",  "7-year property",    "10-year property",
     "15-year property", "20-year property", "27.5-year property", "31.5-year property"};
@@ -32,7 +32,7 @@ void printRecoverySchedule(FormPrint& print, std::string_view title, int firstSl
   if (!anySlotAttached(print.lines.lists, firstSlot, lastSlot)) return;
   const ScheduleLayout layout{title, 33, "Page ", kHeadings1, kHeadings2, 4};
   SchedulePages pages(print, layout);
-  ScheduleTotals totals;  // basis, deduction
+  ScheduleTotals totals;
   pages.header();
   for (int slot = firstSlot; slot <= lastSlot; ++slot) {
     const LineList& list = print.lines.lists.slot(slot);
@@ -42,19 +42,19 @@ void printRecoverySchedule(FormPrint& print, std::string_view title, int firstSl
       if (pages.full()) pages.header();
       const AssetValues asset = print.asset(recordNumber);
       print.at(21, asset.assetNumber);
-      print.at(30, kClassLabels[static_cast<std::size_t>(slot - slot::kFirstListed)]);
+      print.at(30, kClassLabels[static_cast<std::size_t>(slot - slot::kFirstWithList)]);
       print.at(54, asset.dateText);
       print.amountAt(63, asset.basisBeforeCredit);
       print.at(85, asset.periodText);
       print.amountAt(100, asset.currentDepreciation);
-      totals[0] += asset.basisBeforeCredit;
-      totals[1] += asset.currentDepreciation;
+      totals.costOrBasis += asset.basisBeforeCredit;
+      totals.deduction += asset.currentDepreciation;
     }
   }
   printFullRule(print);
   print.at(kMargin, "TOTALS:");
-  print.amountAt(63, totals[0].value());
-  print.amountAt(100, totals[1].value());
+  print.amountAt(63, totals.costOrBasis.value());
+  print.amountAt(100, totals.deduction.value());
 }
 
 }  // namespace tx::form4562

@@ -24,7 +24,7 @@ void twoAmountsAt(FormPrint& print, int column, long double first, long double s
 void printSection179Schedule(FormPrint& print, const LineList& list, std::string_view title) {
   const ScheduleLayout layout{title, 24, "Page ", kHeadings1, kHeadings2, 8};
   SchedulePages pages(print, layout);
-  ScheduleTotals totals;  // cost, -, expense
+  ScheduleTotals totals;
   pages.header();
   for (const long recordNumber : list) {
     if (pages.full()) pages.header();
@@ -34,13 +34,13 @@ void printSection179Schedule(FormPrint& print, const LineList& list, std::string
     print.at(62, asset.dateText);
     twoAmountsAt(print, 73, asset.cost, asset.section179Expense);
     pages.countLines(1);
-    totals[0] += asset.cost;
-    totals[2] += asset.section179Expense;
+    totals.costOrBasis += asset.cost;
+    totals.section179Expense += asset.section179Expense;
   }
   if (pages.full()) pages.header();
   printFullRule(print);
   print.at(kMargin, "TOTALS:");
-  twoAmountsAt(print, 73, totals[0].value(), totals[2].value());
+  twoAmountsAt(print, 73, totals.costOrBasis.value(), totals.section179Expense.value());
   print.endLine();
 }
 

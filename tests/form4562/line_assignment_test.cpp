@@ -45,7 +45,7 @@ std::string placeOf(const AssetValues& a, const TaxYearWindow& window = kCalenda
   if (lines.lists.section179.count() == 1) place += " +179";
   if (lines.lists.section179A.count() == 1) place += " +179A";
   // A slot with a list holds the asset there, and only there.
-  for (int n = slot::kFirstListed; n <= slot::kLastListed; ++n)
+  for (int n = slot::kFirstWithList; n <= slot::kLastWithList; ++n)
     EXPECT_EQ(lines.lists.slot(n).count(),
               place.starts_with("slot " + std::to_string(n) + " ") || place == "slot " + std::to_string(n));
   return place;
@@ -219,7 +219,7 @@ TEST(FormTotalsTest, LinesAddUpExactly) {
 
 TEST(LowMemoryTest, StopsBeforeTheAssetThatFindsTooLittleSpace) {
   // After one entry, less than the 7,000 bytes are free.
-  FormLines lines(kSpaceBeforeAsset + StringStore::kEntryBytes - 1);
+  FormLines lines(kSpaceBeforeAsset + LineListStore::kEntryBytes - 1);
   const AssetValues onList = asset('Z', 5, 8603, 'L');
   EXPECT_EQ(assignAsset(lines, kCalendar86, onList), Assigned::Done);
   EXPECT_EQ(assignAsset(lines, kCalendar86, onList), Assigned::NotCounted);
@@ -228,7 +228,7 @@ TEST(LowMemoryTest, StopsBeforeTheAssetThatFindsTooLittleSpace) {
 }
 
 TEST(LowMemoryTest, StopsAfterTheSection179AssetThatLeavesTooLittleSpace) {
-  FormLines lines(kSpaceAfterSection179 + StringStore::kEntryBytes);
+  FormLines lines(kSpaceAfterSection179 + LineListStore::kEntryBytes);
   const AssetValues acrs = asset('A', 5, 8603);  // slot 2 keeps no list: one entry each
   EXPECT_EQ(assignAsset(lines, kCalendar86, acrs), Assigned::Done);
   EXPECT_EQ(assignAsset(lines, kCalendar86, acrs), Assigned::LastCounted);

@@ -13,7 +13,7 @@
 
 namespace tx::form4562 {
 
-class StringStore;
+class LineListStore;
 
 // An ordered list of record numbers in the store, in the order appended.
 // Its count can be set back to 0 once the form itself has printed the list,
@@ -29,7 +29,7 @@ class LineList {
     using reference = long;
 
     Iterator() = default;
-    Iterator(const StringStore* store, std::uint32_t entry, long remaining)
+    Iterator(const LineListStore* store, std::uint32_t entry, long remaining)
         : store_(store), entry_(entry), remaining_(remaining) {}
     long operator*() const;
     Iterator& operator++();
@@ -41,16 +41,16 @@ class LineList {
     bool operator==(const Iterator& other) const { return remaining_ == other.remaining_; }
 
    private:
-    const StringStore* store_ = nullptr;
+    const LineListStore* store_ = nullptr;
     std::uint32_t entry_ = 0;
     long remaining_ = 0;
   };
 
   LineList() = default;
-  explicit LineList(StringStore& store) : store_(&store) {}
+  explicit LineList(LineListStore& store) : store_(&store) {}
 
-  // The store must have room (StringStore::freeBytes() of at least
-  // StringStore::kEntryBytes); the line assignment checks that first.
+  // The store must have room (LineListStore::freeBytes() of at least
+  // LineListStore::kEntryBytes); the line assignment checks that first.
   void append(long recordNumber);
   long count() const { return count_; }
   bool empty() const { return count_ == 0; }
@@ -62,18 +62,18 @@ class LineList {
   Iterator end() const { return Iterator(store_, 0, 0); }
 
  private:
-  StringStore* store_ = nullptr;
+  LineListStore* store_ = nullptr;
   std::uint32_t head_ = 0;  // entry numbers in the store
   std::uint32_t tail_ = 0;
   long count_ = 0;
 };
 
-class StringStore {
+class LineListStore {
  public:
   // One list entry: the record number and the link to the next entry of its list.
   static constexpr std::size_t kEntryBytes = 8;
 
-  explicit StringStore(std::size_t bytes);
+  explicit LineListStore(std::size_t bytes);
 
   std::size_t size() const { return size_; }
   std::size_t freeBytes() const { return size_ - used_; }

@@ -1,4 +1,4 @@
-#include "form4562/string_store.h"
+#include "form4562/line_list_store.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace {
 
 std::vector<long> entries(const LineList& list) { return {list.begin(), list.end()}; }
 
-TEST(StringStoreTest, ListsSharingTheStoreKeepTheirOwnOrder) {
-  StringStore store(10 * StringStore::kEntryBytes + 3);
+TEST(LineListStoreTest, ListsSharingTheStoreKeepTheirOwnOrder) {
+  LineListStore store(10 * LineListStore::kEntryBytes + 3);
   LineList a(store), b(store);
   a.append(7);
   b.append(100000);
@@ -20,13 +20,13 @@ TEST(StringStoreTest, ListsSharingTheStoreKeepTheirOwnOrder) {
   a.append(7);
   EXPECT_EQ(entries(a), (std::vector<long>{7, 2, 7}));
   EXPECT_EQ(entries(b), (std::vector<long>{100000}));
-  EXPECT_EQ(store.freeBytes(), 6 * StringStore::kEntryBytes + 3);
+  EXPECT_EQ(store.freeBytes(), 6 * LineListStore::kEntryBytes + 3);
   a.resetCount();
   EXPECT_TRUE(entries(a).empty());
 }
 
-TEST(StringStoreTest, AFullStoreRefusesAnEntryRatherThanOverwrite) {
-  StringStore store(StringStore::kEntryBytes + 1);
+TEST(LineListStoreTest, AFullStoreRefusesAnEntryRatherThanOverwrite) {
+  LineListStore store(LineListStore::kEntryBytes + 1);
   LineList list(store);
   list.append(1);
   EXPECT_THROW(list.append(2), std::length_error);
@@ -35,7 +35,7 @@ TEST(StringStoreTest, AFullStoreRefusesAnEntryRatherThanOverwrite) {
 
 TEST(StringSpaceTest, WithoutASettingTheStoreHoldsEveryAssetOnEveryList) {
   // Room for 99,999 assets on each of the sixteen lists, and the 33,000 bytes kept free.
-  EXPECT_EQ(defaultStringSpace(), 16u * 99999u * StringStore::kEntryBytes + 33000u);
+  EXPECT_EQ(defaultStringSpace(), 16u * 99999u * LineListStore::kEntryBytes + 33000u);
   EXPECT_EQ(stringSpaceSetting(host::HostSettings{}), defaultStringSpace());
   host::HostSettings set;
   set.stringSpace = 7000;

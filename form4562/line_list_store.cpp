@@ -1,4 +1,4 @@
-#include "form4562/string_store.h"
+#include "form4562/line_list_store.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -18,10 +18,10 @@ std::uint32_t get32(const std::uint8_t* at) {
 }  // namespace
 
 // Deliberately not value-initialised: pages of the block are touched only as entries arrive.
-StringStore::StringStore(std::size_t bytes) : size_(bytes), bytes_(new std::uint8_t[bytes]) {}
+LineListStore::LineListStore(std::size_t bytes) : size_(bytes), bytes_(new std::uint8_t[bytes]) {}
 
-std::uint32_t StringStore::newEntry(std::uint32_t recordNumber) {
-  if (freeBytes() < kEntryBytes) throw std::length_error("string store full");
+std::uint32_t LineListStore::newEntry(std::uint32_t recordNumber) {
+  if (freeBytes() < kEntryBytes) throw std::length_error("line list store full");
   std::uint8_t* at = bytes_.get() + used_;
   put32(at, recordNumber);
   put32(at + 4, 0);
@@ -29,13 +29,15 @@ std::uint32_t StringStore::newEntry(std::uint32_t recordNumber) {
   return static_cast<std::uint32_t>(used_ / kEntryBytes);
 }
 
-void StringStore::link(std::uint32_t from, std::uint32_t to) { put32(bytes_.get() + (from - 1) * kEntryBytes + 4, to); }
+void LineListStore::link(std::uint32_t from, std::uint32_t to) {
+  put32(bytes_.get() + (from - 1) * kEntryBytes + 4, to);
+}
 
-std::uint32_t StringStore::recordNumber(std::uint32_t entry) const {
+std::uint32_t LineListStore::recordNumber(std::uint32_t entry) const {
   return get32(bytes_.get() + (entry - 1) * kEntryBytes);
 }
 
-std::uint32_t StringStore::next(std::uint32_t entry) const {
+std::uint32_t LineListStore::next(std::uint32_t entry) const {
   return get32(bytes_.get() + (entry - 1) * kEntryBytes + 4);
 }
 
