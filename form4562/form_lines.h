@@ -1,10 +1,10 @@
 #pragma once
 // What the line assignment leaves behind for the printed forms: the line
 // slots with their basis and deduction totals, the sixteen line lists (in
-// one line list store), the first dates of slots 5 to 16 and the running
-// totals. Amount sums that the form adds up are exact (ExactSum), the cost
-// sums of the Section 179 lists included; the Section 179 expense amounts
-// are IEEE singles, rounded after every operation, as the records hold them.
+// one line list store, each entry with what the pages print of its asset),
+// the first dates of slots 5 to 16 and the running totals. Amount sums that the form adds up are exact (ExactSum), the
+// cost sums of the Section 179 lists included; the Section 179 expense amounts are IEEE singles, rounded after every
+// operation, as the records hold them.
 #include <array>
 #include <cstddef>
 #include <string>

@@ -20,8 +20,11 @@ std::uint32_t get32(const std::uint8_t* at) {
 // Deliberately not value-initialised: pages of the block are touched only as entries arrive.
 LineListStore::LineListStore(std::size_t bytes) : size_(bytes), bytes_(new std::uint8_t[bytes]) {}
 
-std::uint32_t LineListStore::newEntry(std::uint32_t recordNumber) {
+std::uint32_t LineListStore::newEntry(std::uint32_t recordNumber, const KeptAsset& asset) {
   if (freeBytes() < kEntryBytes) throw std::length_error("line list store full");
+  const std::size_t index = used_ / kEntryBytes;
+  if (index % kKeptPerBlock == 0) keptBlocks_.push_back(std::make_unique<KeptAsset[]>(kKeptPerBlock));
+  keptBlocks_.back()[index % kKeptPerBlock] = asset;
   std::uint8_t* at = bytes_.get() + used_;
   put32(at, recordNumber);
   put32(at + 4, 0);
@@ -41,15 +44,21 @@ std::uint32_t LineListStore::next(std::uint32_t entry) const {
   return get32(bytes_.get() + (entry - 1) * kEntryBytes + 4);
 }
 
-void LineList::append(long recordNumber) {
-  const std::uint32_t entry = store_->newEntry(static_cast<std::uint32_t>(recordNumber));
+const KeptAsset& LineListStore::kept(std::uint32_t entry) const {
+  return keptBlocks_[(entry - 1) / kKeptPerBlock][(entry - 1) % kKeptPerBlock];
+}
+
+void LineList::append(long recordNumber, const KeptAsset& asset) {
+  const std::uint32_t entry = store_->newEntry(static_cast<std::uint32_t>(recordNumber), asset);
   if (count_ == 0) head_ = entry;
   else store_->link(tail_, entry);
   tail_ = entry;
   ++count_;
 }
 
-long LineList::Iterator::operator*() const { return store_->recordNumber(entry_); }
+const KeptAsset& LineList::Iterator::operator*() const { return store_->kept(entry_); }
+
+long LineList::Iterator::recordNumber() const { return store_->recordNumber(entry_); }
 
 LineList::Iterator& LineList::Iterator::operator++() {
   entry_ = store_->next(entry_);

@@ -6,31 +6,30 @@ namespace {
 
 constexpr long kRows = 5;  // an asset row or a bar row each
 
-void barRows(FormPrint& print, std::span<const int> columns, long count) {
+void barRows(FormLayout& out, std::span<const int> columns, long count) {
   for (long row = 0; row < count; ++row) {
-    for (const int column : columns) print.at(column, "|");
-    print.endLine();
+    for (const int column : columns) out.at(column, "|");
+    out.endLine();
   }
 }
 
 }  // namespace
 
-void printSection179Line(FormPrint& print, LineList& list, const Section179Line& line) {
-  print.at(kMargin, "1");
+void printSection179Line(FormLayout& out, const LineList& list, bool onAttachment, const Section179Line& line) {
+  out.at(kMargin, "1");
   if (list.empty()) {
-    barRows(print, line.barColumns, line.emptyBars);
-  } else if (list.count() <= line.onForm) {
-    for (const long record : list) {
-      line.assetRow(print, print.asset(record));
-      print.endLine();
+    barRows(out, line.barColumns, line.emptyBars);
+  } else if (!onAttachment) {
+    for (const KeptAsset& asset : list) {
+      line.assetRow(out, asset);
+      out.endLine();
     }
-    barRows(print, line.barColumns, kRows - list.count());
-    list.resetCount();
+    barRows(out, line.barColumns, kRows - list.count());
   } else {
-    barRows(print, line.barColumns, 2);
-    line.seeAttachedRow(print);
-    print.endLine();
-    barRows(print, line.barColumns, 3);
+    barRows(out, line.barColumns, 2);
+    line.seeAttachedRow(out);
+    out.endLine();
+    barRows(out, line.barColumns, 3);
   }
 }
 
