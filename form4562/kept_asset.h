@@ -66,4 +66,8 @@ struct KeptAsset {
   long double basis() const;
 };
 
+// Nearly every asset of a company can be on a list, some on two: the size
+// of an entry is the memory a large run needs.
+static_assert(sizeof(KeptAsset) <= 72, "keep the kept asset compact");
+
 }  // namespace tx::form4562
