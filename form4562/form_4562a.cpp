@@ -58,32 +58,21 @@ void printHeading(FormLayout& out, const FormData& data) {
   out.rule();
 }
 
+// Line 1: up to five assets on the form.
 constexpr int kBarColumns[] = {50, 80, 99};
-constexpr long kEmptyBars = 5;
+constexpr Section179Line kLine1{.barColumns = kBarColumns,
+                                .emptyBars = 5,
+                                .descriptionColumn = 25,
+                                .dateColumn = 60,
+                                .seeAttachedColumn = 52,
+                                .costColumn = 82,
+                                .expenseColumn = 112};
 
-// Line 1: the assets of the 4562-A Section 179 list, or "See Attached" with its totals.
 void printLine1(FormLayout& out, const FormData& data) {
   out.headingLine(kLine1Headings);
   const RunningTotals& totals = data.lines.totals;
-  printSection179Line(out, data.lines.lists.section179A, data.attached.section179A,
-                      {kBarColumns, kEmptyBars,
-                       [](FormLayout& o, const KeptAsset& asset) {
-                         o.at(25, asset.description.view());
-                         o.at(50, "|");
-                         o.at(60, asset.dateText.view());
-                         o.at(80, "|");
-                         o.amountAt(82, asset.cost.value());
-                         o.at(99, "|");
-                         o.amountAt(112, asset.section179Expense);
-                       },
-                       [&totals](FormLayout& o) {
-                         o.at(50, "|");
-                         o.at(52, "See Attached");
-                         o.at(80, "|");
-                         o.amountAt(82, totals.section179CostMacrs.value());
-                         o.at(99, "|");
-                         o.amountAt(112, totals.section179ExpenseMacrs);
-                       }});
+  printSection179Line(out, kLine1, data.lines.lists.section179A, data.attached.section179A,
+                      totals.section179CostMacrs.value(), totals.section179ExpenseMacrs);
 }
 
 // A numbered line of Part I: its text, the dots, the line number between

@@ -39,35 +39,23 @@ void heading(FormLayout& out, const FormData& data) {
   out.rule();
 }
 
+// Line 1: up to four assets on the form.
 constexpr int kBarColumns[] = {80, 100};
-constexpr long kEmptyBars = 3;
-
-// Line 1: the assets of the Section 179 list, or "See Attached" with its totals.
-void section179Rows(FormLayout& out, const FormData& data) {
-  const RunningTotals& totals = data.lines.totals;
-  printSection179Line(out, data.lines.lists.section179, data.attached.section179,
-                      {kBarColumns, kEmptyBars,
-                       [](FormLayout& o, const KeptAsset& asset) {
-                         o.at(27, asset.description.view());
-                         o.at(80, "|");
-                         o.amountAt(82, asset.cost.value());
-                         o.at(100, "|");
-                         o.amountAt(102, asset.section179Expense);
-                       },
-                       [&totals](FormLayout& o) {
-                         o.at(27, "See Attached");
-                         o.at(80, "|");
-                         o.amountAt(82, totals.section179CostAcrs.value());
-                         o.at(100, "|");
-                         o.amountAt(102, totals.section179ExpenseAcrs);
-                       }});
-}
+constexpr Section179Line kLine1{.barColumns = kBarColumns,
+                                .emptyBars = 3,
+                                .descriptionColumn = 27,
+                                .dateColumn = 0,
+                                .seeAttachedColumn = 27,
+                                .costColumn = 82,
+                                .expenseColumn = 102};
 
 void sectionA(FormLayout& out, const FormData& data) {
   out.at(39, "Section A - Election to Expense Recovery Property (Section 179)");
   out.endLine();
   out.headingLine(kSection179Headings);
-  section179Rows(out, data);
+  const RunningTotals& totals = data.lines.totals;
+  printSection179Line(out, kLine1, data.lines.lists.section179, data.attached.section179,
+                      totals.section179CostAcrs.value(), totals.section179ExpenseAcrs);
   out.dottedLine("2 Listed property - Enter total from Part III, Section A, column (h) ", 33,
                  data.totals.listedSection179);
   out.marginLine("3 Total (see instructions for limitations). (Partnerships or S corporations - see the ");

@@ -3,8 +3,7 @@
 // assets of the list, a row each, then bar rows up to five rows in all; a
 // list that goes on an attachment: two bar rows, a "See Attached" row with
 // the totals of the list and three bar rows. The "1" at the margin is on
-// the first row.
-#include <functional>
+// the first row. The two forms differ only in where the pieces stand.
 #include <span>
 
 #include "form4562/form_layout.h"
@@ -13,13 +12,16 @@
 namespace tx::form4562 {
 
 struct Section179Line {
-  std::span<const int> barColumns;
-  long emptyBars;  // the bar rows of an empty list
-  // The pieces of an asset row and of the "See Attached" row; the line end follows.
-  std::function<void(FormLayout&, const KeptAsset&)> assetRow;
-  std::function<void(FormLayout&)> seeAttachedRow;
+  std::span<const int> barColumns;  // a "|" at each, on every row
+  long emptyBars;                   // the bar rows of an empty list
+  int descriptionColumn;
+  int dateColumn;  // 0: the form shows no date
+  int seeAttachedColumn;
+  int costColumn;     // an amount
+  int expenseColumn;  // an amount
 };
 
-void printSection179Line(FormLayout& out, const LineList& list, bool onAttachment, const Section179Line& line);
+void printSection179Line(FormLayout& out, const Section179Line& line, const LineList& list, bool onAttachment,
+                         long double costTotal, float expenseTotal);
 
 }  // namespace tx::form4562
