@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
+#include <string>
 
 #include "frame/function_library.h"
 
@@ -21,13 +20,9 @@ using records::master1::statusCode;
 
 char codeOf(const records::AssetRecords& asset, const records::Field& field) { return asset.text(field).front(); }
 
-// A record number rounded to the nearest whole number; below 0 it is 0,
-// and it is held to what a list entry keeps.
-long recordNumberOf(double value) {
-  if (!(value >= 0)) return 0;
-  constexpr auto kLargest = std::numeric_limits<std::uint32_t>::max();
-  if (value >= kLargest) return kLargest;
-  return std::lround(value);
+// An amount field (an 8-byte MBF double) as the record stores it.
+StoredAmount storedAmount(const records::AssetRecords& asset, const records::Field& field) {
+  return StoredAmount::at(asset.at(field));
 }
 
 }  // namespace
@@ -38,35 +33,38 @@ TaxYearWindow TaxYearWindow::of(std::string_view taxYear, int yearEndMonth) {
   return {base + yearEndMonth + 1, base + yearEndMonth + 100};
 }
 
-double lowestAssetNumber(const records::CompanyRecord& company) {
-  return textValue(company.text(records::company::lowestAssetNumber));
+KeptAsset AssetValues::keptFor(const TaxYearWindow& window) const {
+  KeptAsset entry = kept;
+  entry.placedInServiceThisYear = window.thisYear(yearMonth);
+  return entry;
 }
 
-AssetValues assetValues(const records::AssetRecords& asset, double lowestAssetNumber) {
+AssetValues assetValues(const records::AssetRecords& asset, long recordNumber) {
   const records::BookFields& irs = records::book(1);
   AssetValues v;
-  v.assetNumber = asset.text(assetNumber);
-  v.recordNumber = recordNumberOf(textValue(v.assetNumber) - lowestAssetNumber + 1);
-  v.description = asset.text(description);
-  v.dateText = dateText(static_cast<float>(asset.number(acquisitionDate)));
-  const std::string_view yearText = std::string_view(v.dateText).substr(6, 2);
-  v.yearMonth = static_cast<int>(textValue(yearText)) * 100 + static_cast<int>(textValue(v.dateText.substr(0, 2)));
-  v.periodText = asset.text(irs.recoveryPeriod);
-  v.period = static_cast<int>(std::clamp(std::floor(textValue(v.periodText)), -1e9, 1e9));
+  v.recordNumber = recordNumber;
+  KeptAsset& kept = v.kept;
+  kept.assetNumber = asset.text(assetNumber);
+  kept.description = asset.text(description);
+  const std::string date = dateText(static_cast<float>(asset.number(acquisitionDate)));
+  kept.dateText = std::string_view(date);
+  const std::string_view yearText = std::string_view(date).substr(6, 2);
+  v.yearMonth = static_cast<int>(textValue(yearText)) * 100 + static_cast<int>(textValue(date.substr(0, 2)));
+  const std::string_view periodText = asset.text(irs.recoveryPeriod);
+  kept.periodText = periodText;
+  v.period = static_cast<int>(std::clamp(std::floor(textValue(periodText)), -1e9, 1e9));
 
   v.method = codeOf(asset, irs.method);
   v.listedCode = codeOf(asset, irs.listedPropertyCode);
   v.status = codeOf(asset, statusCode);
   v.propertyClass = codeOf(asset, propertyClass);
-  v.creditBasisFlag = codeOf(asset, creditBasisFlag);
 
-  v.cost = asset.number(irs.cost);
-  v.section179Expense = static_cast<float>(asset.number(irs.section179Expense));
-  v.currentDepreciation = asset.number(irs.currentDepreciation);
-  v.investmentTaxCredit = asset.number(investmentTaxCredit);
-  v.basisBeforeCredit = v.cost - v.section179Expense;
-  v.basis = v.basisBeforeCredit;
-  if (v.creditBasisFlag == 'Y' && yearText > "82") v.basis -= 0.5L * v.investmentTaxCredit;
+  kept.cost = storedAmount(asset, irs.cost);
+  kept.section179Expense = static_cast<float>(asset.number(irs.section179Expense));
+  kept.currentDepreciation = storedAmount(asset, irs.currentDepreciation);
+  kept.investmentTaxCredit = storedAmount(asset, investmentTaxCredit);
+  kept.creditReducesBasis = codeOf(asset, creditBasisFlag) == 'Y' && yearText > "82";
+  kept.automobile = v.listedCode == 'A';
   return v;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// One asset as the form sees it: the fields of its IRS book and of master 1
-// that the form reads, and the values derived from them. Made once per
-// asset by the line assignment and again for every printed asset row from
-// the records re-read by record number.
-#include <string>
+// One asset as the line assignment sees it: the fields of its IRS book and
+// of master 1 that the form reads, and the values derived from them, made
+// once per asset the pass selects.
+#include <string_view>
 
+#include "form4562/kept_asset.h"
 #include "frame/records.h"
 
 namespace tx::form4562 {
@@ -26,43 +26,32 @@ struct TaxYearWindow {
 };
 
 struct AssetValues {
-  // Record number in both master files: value(asset number) - value(lowest)
-  // + 1. Below 1 it is 0: no record has that number, and it re-reads as a
-  // record of zero bytes, as a number past the end of the files does.
-  long recordNumber = 0;
-  std::string assetNumber;  // 5 characters as stored
-  std::string description;  // 25 characters as stored
-  std::string dateText;     // "MM/DD/YY", "00/00/00" without a date
-  int yearMonth = 0;        // YY * 100 + MM from the date text
-  std::string periodText;   // the recovery period, 2 characters as stored
-  int period = 0;           // its numeric value (0 when it is no number)
+  long recordNumber = 0;  // the record the pass read, in both master files
+  int yearMonth = 0;      // YY * 100 + MM from the date text
+  int period = 0;         // the recovery period's numeric value (0 when it is no number)
 
   char method = ' ';         // book 1 depreciation method code
   char listedCode = ' ';     // "A" automobile, "L" other listed property
   char status = ' ';         // "I": on no line
   char propertyClass = ' ';  // "R" / "H" real property, "A" amortizable
-  char creditBasisFlag = ' ';
 
-  long double cost = 0;                 // book 1 cost
-  float section179Expense = 0;          // book 1, single as stored
-  long double currentDepreciation = 0;  // book 1
-  long double investmentTaxCredit = 0;
-  // cost - Section 179 expense, less half the investment tax credit when the
-  // credit basis flag is "Y" and the year placed in service is 83 to 99.
-  long double basis = 0;
-  // cost - Section 179 expense, without the credit reduction (the recovery-
-  // property attachments).
-  long double basisBeforeCredit = 0;
+  // What a line list keeps of the asset for the pages, placedInServiceThisYear
+  // aside: keptFor() sets that.
+  KeptAsset kept;
+
+  long double cost() const { return kept.cost.value(); }
+  long double currentDepreciation() const { return kept.currentDepreciation.value(); }
+  float section179Expense() const { return kept.section179Expense; }
+  long double basis() const { return kept.basis(); }
+
+  KeptAsset keptFor(const TaxYearWindow& window) const;
 
   bool isMacrs() const { return method == 'Z' || method == 'V'; }
   bool isAcrs() const { return method == 'A' || method == 'M' || method == 'L' || method == 'T'; }
   bool isListed() const { return listedCode == 'A' || listedCode == 'L'; }
-  bool isAutomobile() const { return listedCode == 'A'; }
 };
 
-// The lowest asset number of the company record, as a value.
-double lowestAssetNumber(const records::CompanyRecord& company);
-
-AssetValues assetValues(const records::AssetRecords& asset, double lowestAssetNumber);
+// The asset of record `recordNumber` as the pass read it.
+AssetValues assetValues(const records::AssetRecords& asset, long recordNumber);
 
 }  // namespace tx::form4562

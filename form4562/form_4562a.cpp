@@ -4,15 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "form4562/schedule_pages.h"
+#include "form4562/form_headings.h"
 #include "form4562/section179_line.h"
 
 namespace tx::form4562 {
 
 namespace {
-
-// Line 1 shows up to this many assets; more go on an attachment.
-constexpr long kRowsOnForm = 5;
 
 struct ClassRow {
   int slot;
@@ -42,131 +39,116 @@ constexpr Piece kClassHeadings1[] = {{13, "(a) Class of property"},
 constexpr Piece kClassHeadings2[] = {
     {48, "in service"}, {64, "other basis"}, {82, "Period"}, {95, "Method"}, {117, "this year"}};
 
-void printHeading(FormPrint& print) {
-  print.at(kMargin, "FORM 4562-A");
-  print.at(33, "Depreciation of Property Placed in Service after December 31, 1986");
-  print.at(103, "OMB No. 1545-0172");
-  print.endLine();
-  print.at(35, "(Also use for property placed in service after July 31, 1986 and");
-  print.endLine();
-  print.at(41, "before January 1, 1987, if special election is made)");
-  print.endLine();
-  print.at(kMargin, "Page 1");
-  print.yearPiece(108);
-  print.endLine();
-  print.nameLine();
-  print.businessLine("Attachment No. 67a");
-  print.rule();
-  print.at(kMargin, "Part I - Election to Expense Depreciable Assets Placed in Service after December 31, 1986");
-  print.endLine();
-  print.rule();
+void printHeading(FormLayout& out, const FormData& data) {
+  out.at(kMargin, "FORM 4562-A");
+  out.at(33, "Depreciation of Property Placed in Service after December 31, 1986");
+  out.at(103, "OMB No. 1545-0172");
+  out.endLine();
+  out.at(35, "(Also use for property placed in service after July 31, 1986 and");
+  out.endLine();
+  out.at(41, "before January 1, 1987, if special election is made)");
+  out.endLine();
+  out.at(kMargin, "Page 1");
+  yearPiece(out, data, 108);
+  out.endLine();
+  nameLine(out, data);
+  businessLine(out, data, "Attachment No. 67a");
+  out.rule();
+  out.marginLine("Part I - Election to Expense Depreciable Assets Placed in Service after December 31, 1986");
+  out.rule();
 }
 
-constexpr int kBarColumns[] = {50, 80, 99};
-
 // Line 1: up to five assets on the form.
-void printLine1(FormPrint& print) {
-  printHeadingLine(print, kLine1Headings);
-  const RunningTotals& totals = print.lines.totals;
-  printSection179Line(print, print.lines.lists.section179A,
-                      {kBarColumns, kRowsOnForm, kRowsOnForm,
-                       [](FormPrint& p, const AssetValues& asset) {
-                         p.at(25, asset.description);
-                         p.at(50, "|");
-                         p.at(60, asset.dateText);
-                         p.at(80, "|");
-                         p.amountAt(82, asset.cost);
-                         p.at(99, "|");
-                         p.amountAt(112, asset.section179Expense);
-                       },
-                       [&totals](FormPrint& p) {
-                         p.at(50, "|");
-                         p.at(52, "See Attached");
-                         p.at(80, "|");
-                         p.amountAt(82, totals.section179CostMacrs);
-                         p.at(99, "|");
-                         p.amountAt(112, totals.section179ExpenseMacrs);
-                       }});
+constexpr int kBarColumns[] = {50, 80, 99};
+constexpr Section179Line kLine1{.barColumns = kBarColumns,
+                                .emptyBars = 5,
+                                .descriptionColumn = 25,
+                                .dateColumn = 60,
+                                .seeAttachedColumn = 52,
+                                .costColumn = 82,
+                                .expenseColumn = 112};
+
+void printLine1(FormLayout& out, const FormData& data) {
+  out.headingLine(kLine1Headings);
+  const RunningTotals& totals = data.lines.totals;
+  printSection179Line(out, kLine1, data.lines.lists.section179A, data.attached.section179A,
+                      totals.section179CostMacrs.value(), totals.section179ExpenseMacrs);
 }
 
 // A numbered line of Part I: its text, the dots, the line number between
 // bars and the amount in the last column.
-void partILine(FormPrint& print, std::string_view text, int dotCount, char number, long double amount) {
-  print.at(kMargin, text);
-  print.dots(dotCount);
-  print.printer.text(std::string(" | ") + number + " |");
-  print.amountAt(112, amount);
-  print.endLine();
+void partILine(FormLayout& out, std::string_view text, int dotCount, char number, long double amount) {
+  out.at(kMargin, text);
+  out.dots(dotCount);
+  out.text(std::string(" | ") + number + " |");
+  out.amountAt(112, amount);
+  out.endLine();
 }
 
-void printPartI(FormPrint& print) {
-  printLine1(print);
-  const FormTotals& totals = print.totals;
-  partILine(print, "2. Listed property (see instructions) ", 46, '2', print.lines.totals.macrsListedSection179);
-  print.at(kMargin, "3. Total (add lines 1 and 2, but do not enter more than $10,000) (see instructions   |   |");
-  print.endLine();
-  partILine(print, "   for other limitations)", 59, '3', totals.line3A);
-  partILine(print, "4. Section 179 deduction from Form 4562, Part 1, section A, line 3 ", 17, '4',
+void printPartI(FormLayout& out, const FormData& data) {
+  printLine1(out, data);
+  const FormTotals& totals = data.totals;
+  partILine(out, "2. Listed property (see instructions) ", 46, '2', data.lines.totals.macrsListedSection179);
+  out.marginLine("3. Total (add lines 1 and 2, but do not enter more than $10,000) (see instructions   |   |");
+  partILine(out, "   for other limitations)", 59, '3', totals.line3A);
+  partILine(out, "4. Section 179 deduction from Form 4562, Part 1, section A, line 3 ", 17, '4',
             totals.section179Total);
-  partILine(print, "5. Add lines 3 and 4, but do not enter more than $10,000 ", 27, '5', totals.line5A);
-  partILine(print, "6. Subtract line 4 from line 5 ", 53, '6', totals.line6A);
-  print.rule();
+  partILine(out, "5. Add lines 3 and 4, but do not enter more than $10,000 ", 27, '5', totals.line5A);
+  partILine(out, "6. Subtract line 4 from line 5 ", 53, '6', totals.line6A);
+  out.rule();
 }
 
 // The date column of a class row: "See Attached" when the class goes on an
 // attachment, the date of its one asset, or stars when it has none.
-std::string_view classDate(const FormPrint& print, int slot) {
-  const long count = print.lines.lists.slot(slot).count();
-  if (count > 1) return "See Attached";
-  if (count == 1) return print.lines.firstDates[static_cast<std::size_t>(slot)];
+std::string_view classDate(const FormData& data, int slot) {
+  if (slotOnAttachment(data.lines, slot)) return "See Attached";
+  if (data.lines.lists.slot(slot).count() == 1) return data.lines.firstDates[static_cast<std::size_t>(slot)];
   return "********";
 }
 
 // A total line of Part II: the amount follows the line number directly.
-void partIITotal(FormPrint& print, std::string_view text, int dotCount, char number, long double amount) {
-  print.at(kMargin, text);
-  print.dots(dotCount);
-  print.printer.text(std::string("| ") + number + " |");
-  print.printer.amount(amount);
-  print.endLine();
+void partIITotal(FormLayout& out, std::string_view text, int dotCount, char number, long double amount) {
+  out.at(kMargin, text);
+  out.dots(dotCount);
+  out.text(std::string("| ") + number + " |");
+  out.amount(amount);
+  out.endLine();
 }
 
-void printPartII(FormPrint& print) {
+void printPartII(FormLayout& out, const FormData& data) {
   for (const std::string_view text :
        {"Part II   Depreciation  (Complete this part for property placed in service after 12/31/86, other than "
         "automobiles",
         "and other listed property.",
         "   NOTE:  Also use this part if you elect the new depreciation rules for property placed in service",
-        "          after July 31, 1986 and before January 1, 1987."}) {
-    print.at(kMargin, text);
-    print.endLine();
-  }
-  print.rule();
-  printHeadingLine(print, kClassHeadings1);
-  printHeadingLine(print, kClassHeadings2);
+        "          after July 31, 1986 and before January 1, 1987."})
+    out.marginLine(text);
+  out.rule();
+  out.headingLine(kClassHeadings1);
+  out.headingLine(kClassHeadings2);
   for (const ClassRow& row : kClassRows) {
-    const SlotTotals& slot = print.lines.slotTotals(row.slot);
-    print.at(row.slot == slot::kFirstMacrs ? kMargin : 13, row.label);
-    print.at(47, classDate(print, row.slot));
-    print.amountAt(59, slot.basis.value());
-    print.at(84, row.period);
-    print.amountAt(112, slot.deduction.value());
-    print.endLine();
+    const SlotTotals& slot = data.lines.slotTotals(row.slot);
+    out.at(row.slot == slot::kFirstMacrs ? kMargin : 13, row.label);
+    out.at(47, classDate(data, row.slot));
+    out.amountAt(59, slot.basis.value());
+    out.at(84, row.period);
+    out.amountAt(112, slot.deduction.value());
+    out.endLine();
   }
-  print.rule();
-  partIITotal(print, "8. Total depreciation (add lines 7a through 7h) ", 35, '8', print.totals.macrsDepreciation);
-  partIITotal(print, "9. Add lines 6 and 8. Enter here and on Form 4562 Part I, line 9", 19, '9', print.totals.line9);
-  print.rule();
-  print.at(103, "Form 4562-A (19" + print.sequence.taxYear + ")");
-  print.endLine();
+  out.rule();
+  partIITotal(out, "8. Total depreciation (add lines 7a through 7h) ", 35, '8', data.totals.macrsDepreciation);
+  partIITotal(out, "9. Add lines 6 and 8. Enter here and on Form 4562 Part I, line 9", 19, '9', data.totals.line9);
+  out.rule();
+  out.at(103, "Form 4562-A (19" + data.sequence.taxYear + ")");
+  out.endLine();
 }
 
 }  // namespace
 
-void printForm4562A(FormPrint& print) {
-  printHeading(print);
-  printPartI(print);
-  printPartII(print);
+void printForm4562A(FormLayout& out, const FormData& data) {
+  printHeading(out, data);
+  printPartI(out, data);
+  printPartII(out, data);
 }
 
 }  // namespace tx::form4562

@@ -1,15 +1,15 @@
 #pragma once
 // What the line assignment leaves behind for the printed forms: the line
 // slots with their basis and deduction totals, the sixteen line lists (in
-// one string store), the first dates of slots 5 to 16 and the running
-// totals. Amount sums that the form adds up are exact (ExactSum); the
-// Section 179 amounts are IEEE singles, rounded after every operation, as
-// the records hold them.
+// one line list store, each entry with what the pages print of its asset),
+// the first dates of slots 5 to 16 and the running totals. Amount sums that the form adds up are exact (ExactSum), the
+// cost sums of the Section 179 lists included; the Section 179 expense amounts are IEEE singles, rounded after every
+// operation, as the records hold them.
 #include <array>
 #include <cstddef>
 #include <string>
 
-#include "form4562/string_store.h"
+#include "form4562/line_list_store.h"
 #include "frame/exact_sum.h"
 
 namespace tx::form4562 {
@@ -29,8 +29,8 @@ inline constexpr int kFirstMacrs = 9;
 inline constexpr int kLastMacrs = 16;
 inline constexpr int kAmortizationThisYear = 18;
 inline constexpr int kAmortizationBefore = 19;
-inline constexpr int kFirstListed = 5;  // slots 5-16 keep a list and a first date
-inline constexpr int kLastListed = 16;
+inline constexpr int kFirstWithList = 5;  // slots 5-16 keep a list and a first date
+inline constexpr int kLastWithList = 16;
 inline constexpr int kCount = 19;
 }  // namespace slot
 
@@ -46,36 +46,36 @@ struct SlotTotals {
 // The line lists: Part III listed property, the two Section 179 lists, one
 // per slot 5-16, amortization. Every list draws on the one store.
 class LineLists {
-  StringStore store_;  // first: the lists are made on it
+  LineListStore store_;  // first: the lists are made on it
 
  public:
   explicit LineLists(std::size_t storeBytes);
   LineLists(const LineLists&) = delete;
   LineLists& operator=(const LineLists&) = delete;
 
-  StringStore& store() { return store_; }
-  const StringStore& store() const { return store_; }
+  LineListStore& store() { return store_; }
+  const LineListStore& store() const { return store_; }
 
   LineList listed;        // Form 4562 Part III: MACRS and ACRS listed property, any year
   LineList section179;    // Form 4562 Part I line 1: ACRS, this year, with an expense
   LineList section179A;   // Form 4562-A Part I line 1: MACRS, this year, with an expense
   LineList amortization;  // slot 18
-  LineList& slot(int number) { return slots_.at(static_cast<std::size_t>(number - slot::kFirstListed)); }
-  const LineList& slot(int number) const { return slots_.at(static_cast<std::size_t>(number - slot::kFirstListed)); }
+  LineList& slot(int number) { return slots_.at(static_cast<std::size_t>(number - slot::kFirstWithList)); }
+  const LineList& slot(int number) const { return slots_.at(static_cast<std::size_t>(number - slot::kFirstWithList)); }
 
  private:
-  std::array<LineList, slot::kLastListed - slot::kFirstListed + 1> slots_;
+  std::array<LineList, slot::kLastWithList - slot::kFirstWithList + 1> slots_;
 };
 
 struct RunningTotals {
-  // Singles.
-  float acrsListedSection179 = 0;   // ACRS listed property placed in service this year
-  float macrsListedSection179 = 0;  // MACRS listed property placed in service this year
-  float section179ExpenseAcrs = 0;  // the assets of the Section 179 list
-  float section179CostAcrs = 0;
+  // Section 179 expenses: singles.
+  float acrsListedSection179 = 0;    // ACRS listed property placed in service this year
+  float macrsListedSection179 = 0;   // MACRS listed property placed in service this year
+  float section179ExpenseAcrs = 0;   // the assets of the Section 179 list
   float section179ExpenseMacrs = 0;  // the assets of the 4562-A Section 179 list
-  float section179CostMacrs = 0;
   // Exact sums.
+  ExactSum section179CostAcrs;    // the assets of the Section 179 list
+  ExactSum section179CostMacrs;   // the assets of the 4562-A Section 179 list
   ExactSum amortizationCost;      // the assets of the amortization list
   ExactSum amortizationThisYear;  // their current-year depreciation
   ExactSum priorAcrsDeduction;    // ACRS placed in service before this year (line 6)

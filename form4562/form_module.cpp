@@ -3,7 +3,8 @@
 #include "form4562/asset_values.h"
 #include "form4562/capacity_notice.h"
 #include "form4562/form_4562a.h"
-#include "form4562/form_print.h"
+#include "form4562/form_data.h"
+#include "form4562/form_layout.h"
 #include "form4562/form_startup.h"
 #include "form4562/line_assignment.h"
 #include "form4562/page1.h"
@@ -32,10 +33,9 @@ void Form4562Report::work() {
 }
 
 bool Form4562Report::assignAssets() {
-  const double lowest = lowestAssetNumber(module_.company);
   AssetPassSteps steps;
-  steps.perAsset = [&](records::AssetRecords& asset, long) {
-    if (assignAsset(*lines_, window_, assetValues(asset, lowest)) != Assigned::Done) throw StoreShort{};
+  steps.perAsset = [&](records::AssetRecords& asset, long recordNumber) {
+    if (assignAsset(*lines_, window_, assetValues(asset, recordNumber)) != Assigned::Done) throw StoreShort{};
   };
   try {
     runAssetPass(module_, sequence_, AssetNumberSource::Master1, steps);
@@ -45,11 +45,14 @@ bool Form4562Report::assignAssets() {
   return true;
 }
 
-// The printing frame (after the capacity notice without the paper-alignment
-// prompt), the form totals, then page 1, page 2, Form 4562-A and the
+// The form totals and what the pages print, all worked out before the
+// printing frame (after the capacity notice without the paper-alignment
+// prompt) opens the printer; then page 1, page 2, Form 4562-A and the
 // attachment schedules, each page after the page-start control string but
-// the first; the string also follows the last page.
+// the first; the string also follows the last page. The pages read no
+// record: each list entry keeps what they print of its asset.
 void Form4562Report::printReport(bool complete) {
+  const FormData data = formData(*lines_, sequence_, module_.company.text(records::company::name));
   if (complete) {
     showSortingScreen(module_);
     preparePrinting(module_);
@@ -58,16 +61,14 @@ void Form4562Report::printReport(bool complete) {
     armPause(module_);
   }
   PrinterChannel printer = openPrinter(module_);
-  FormPrint print{module_, printer, sequence_, *lines_, window_, {}, lowestAssetNumber(module_.company)};
-  print.totals = formTotals(*lines_, print.listedTotals(), static_cast<float>(sequence_.line7Amount),
-                            static_cast<float>(sequence_.line8Amount));
-  printPage1(print);
-  printer.pageStart();
-  printPage2(print);
-  printer.pageStart();
-  printForm4562A(print);
-  printSchedules(print);  // each schedule page begins with its own page-start string
-  printer.pageStart();
+  FormLayout out(printer);
+  printPage1(out, data);
+  out.pageStart();
+  printPage2(out, data);
+  out.pageStart();
+  printForm4562A(out, data);
+  printSchedules(out, data);  // each schedule page begins with its own page-start string
+  out.pageStart();
 }
 
 int Form4562Report::returnToMenu() { return form4562::returnToMenu(module_); }

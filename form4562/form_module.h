@@ -20,7 +20,7 @@ class Form4562Report : public Report {
 
  private:
   // The asset pass with the line assignment as its per-asset step. False
-  // when the string store ran short and the pass stopped early.
+  // when the line list store ran short and the pass stopped early.
   bool assignAssets();
   void printReport(bool complete);
 

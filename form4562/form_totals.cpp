@@ -21,9 +21,9 @@ float limited(float a, float b, float limit) {
 
 }  // namespace
 
-void ListedTotals::add(const AssetValues& asset, const TaxYearWindow& window) {
-  deduction += asset.currentDepreciation;
-  if (window.thisYear(asset.yearMonth)) section179 += asset.section179Expense;
+void ListedTotals::add(const KeptAsset& asset) {
+  deduction += asset.currentDepreciation.value();
+  if (asset.placedInServiceThisYear) section179 += asset.section179Expense;
 }
 
 FormTotals formTotals(const FormLines& lines, const ListedTotals& listed, float line7Amount, float line8Amount) {

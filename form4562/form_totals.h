@@ -2,8 +2,7 @@
 // The form totals, worked out once when printing starts from the running
 // totals of the line assignment, with the Section 179 limits ($5,000 on
 // Form 4562 line 3, $10,000 on Form 4562-A lines 3 and 5). The listed-
-// property totals are added up from the records of the listed-property list.
-#include "form4562/asset_values.h"
+// property totals are added up from the assets of the listed-property list.
 #include "form4562/form_lines.h"
 #include "frame/exact_sum.h"
 
@@ -17,7 +16,7 @@ struct ListedTotals {
   ExactSum deduction;   // current-year depreciation (line 5)
   ExactSum section179;  // Section 179 expense of the assets placed in service this year (line 2)
 
-  void add(const AssetValues& asset, const TaxYearWindow& window);
+  void add(const KeptAsset& asset);
 };
 
 struct FormTotals {

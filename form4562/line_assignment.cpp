@@ -41,7 +41,11 @@ int acrsOtherSlot(int period) {
 class Assignment {
  public:
   Assignment(FormLines& lines, const TaxYearWindow& window, const AssetValues& asset)
-      : lines_(lines), totals_(lines.totals), asset_(asset), thisYear_(window.thisYear(asset.yearMonth)) {}
+      : lines_(lines),
+        totals_(lines.totals),
+        asset_(asset),
+        thisYear_(window.thisYear(asset.yearMonth)),
+        kept_(asset.keptFor(window)) {}
 
   // The slot the asset goes to, or kNoSlot when its work ends here.
   int chooseSlot() {
@@ -60,9 +64,9 @@ class Assignment {
     if (asset_.method == 'I') return thisYear_ ? onSlotList(slot::kLowIncomeHousing) : priorAcrs();
     if ((asset_.method == 'S' || asset_.method == 'O') && asset_.propertyClass == 'A') {
       if (!thisYear_) return slot::kAmortizationBefore;
-      lines_.lists.amortization.append(asset_.recordNumber);
-      totals_.amortizationCost += asset_.cost;
-      totals_.amortizationThisYear += asset_.currentDepreciation;
+      append(lines_.lists.amortization);
+      totals_.amortizationCost += asset_.cost();
+      totals_.amortizationThisYear += asset_.currentDepreciation();
       return slot::kAmortizationThisYear;
     }
     return other();
@@ -70,47 +74,50 @@ class Assignment {
 
   void addToSlot(int number) {
     SlotTotals& slot = lines_.slotTotals(number);
-    slot.basis += asset_.basis;
-    slot.deduction += asset_.currentDepreciation;
+    slot.basis += asset_.basis();
+    slot.deduction += asset_.currentDepreciation();
   }
 
   // Returns false when the store ran short after the asset went on the Section 179 list.
   bool section179() {
-    if (!thisYear_ || asset_.section179Expense == 0) return true;
+    if (!thisYear_ || asset_.section179Expense() == 0) return true;
     if (asset_.isMacrs()) {
-      lines_.lists.section179A.append(asset_.recordNumber);
-      addSingle(totals_.section179ExpenseMacrs, asset_.section179Expense);
-      addSingle(totals_.section179CostMacrs, asset_.cost);
+      append(lines_.lists.section179A);
+      addSingle(totals_.section179ExpenseMacrs, asset_.section179Expense());
+      totals_.section179CostMacrs += asset_.cost();
     } else if (asset_.isAcrs()) {
-      lines_.lists.section179.append(asset_.recordNumber);
-      addSingle(totals_.section179ExpenseAcrs, asset_.section179Expense);
-      addSingle(totals_.section179CostAcrs, asset_.cost);
+      append(lines_.lists.section179);
+      addSingle(totals_.section179ExpenseAcrs, asset_.section179Expense());
+      totals_.section179CostAcrs += asset_.cost();
       return lines_.lists.store().freeBytes() >= kSpaceAfterSection179;
     }
     return true;
   }
 
  private:
+  // The asset goes on `list` with what the pages print of it.
+  void append(LineList& list) { list.append(asset_.recordNumber, kept_); }
+
   int listed(float& listedSection179) {
-    lines_.lists.listed.append(asset_.recordNumber);
-    if (thisYear_) addSingle(listedSection179, asset_.section179Expense);
+    append(lines_.lists.listed);
+    if (thisYear_) addSingle(listedSection179, asset_.section179Expense());
     return kNoSlot;
   }
 
   int onSlotList(int number) {
     LineList& list = lines_.lists.slot(number);
-    list.append(asset_.recordNumber);
-    if (list.count() == 1) lines_.firstDates.at(static_cast<std::size_t>(number)) = asset_.dateText;
+    append(list);
+    if (list.count() == 1) lines_.firstDates.at(static_cast<std::size_t>(number)) = kept_.dateText.view();
     return number;
   }
 
   int priorAcrs() {
-    totals_.priorAcrsDeduction += asset_.currentDepreciation;
+    totals_.priorAcrsDeduction += asset_.currentDepreciation();
     return kNoSlot;
   }
 
   int other() {
-    totals_.otherDepreciation += asset_.currentDepreciation;
+    totals_.otherDepreciation += asset_.currentDepreciation();
     return kNoSlot;
   }
 
@@ -118,6 +125,7 @@ class Assignment {
   RunningTotals& totals_;
   const AssetValues& asset_;
   const bool thisYear_;
+  const KeptAsset kept_;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 // real and other property, low-income housing, amortization, prior ACRS;
 // then the slot totals and Section 179), and its amounts are added to the
 // running totals. Before each asset, and after each asset put on the
-// Section 179 list, the free space of the string store is checked: when it
+// Section 179 list, the free space of the line list store is checked: when it
 // runs short the pass stops and the report printed is the partial one.
 #include <cstddef>
 

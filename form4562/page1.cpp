@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "form4562/schedule_pages.h"
+#include "form4562/form_headings.h"
 #include "form4562/section179_line.h"
 
 namespace tx::form4562 {
@@ -28,57 +28,39 @@ constexpr Piece kAmortizationHeadings1[] = {{13, "(a) Class of property"},
 constexpr Piece kAmortizationHeadings2[] = {
     {49, "in service"}, {65, "other basis"}, {83, "Section"}, {96, "Period"}, {118, "this year"}};
 
-void heading(FormPrint& p) {
-  printHeadingLine(p, kTitle);
-  p.at(kMargin, "Page 1");
-  p.yearPiece(108);
-  p.endLine();
-  p.nameLine();
-  p.businessLine("Attachment No. 67");
-  p.at(kMargin, "Part I - Depreciation");
-  p.endLine();
-  p.rule();
+void heading(FormLayout& out, const FormData& data) {
+  out.headingLine(kTitle);
+  out.at(kMargin, "Page 1");
+  yearPiece(out, data, 108);
+  out.endLine();
+  nameLine(out, data);
+  businessLine(out, data, "Attachment No. 67");
+  out.marginLine("Part I - Depreciation");
+  out.rule();
 }
-
-constexpr int kBarColumns[] = {80, 100};
 
 // Line 1: up to four assets on the form.
-void section179Rows(FormPrint& p) {
-  const RunningTotals& totals = p.lines.totals;
-  printSection179Line(p, p.lines.lists.section179,
-                      {kBarColumns, 4, 3,
-                       [](FormPrint& print, const AssetValues& asset) {
-                         print.at(27, asset.description);
-                         print.at(80, "|");
-                         print.amountAt(82, asset.cost);
-                         print.at(100, "|");
-                         print.amountAt(102, asset.section179Expense);
-                       },
-                       [&totals](FormPrint& print) {
-                         print.at(27, "See Attached");
-                         print.at(80, "|");
-                         print.amountAt(82, totals.section179CostAcrs);
-                         print.at(100, "|");
-                         print.amountAt(102, totals.section179ExpenseAcrs);
-                       }});
-}
+constexpr int kBarColumns[] = {80, 100};
+constexpr Section179Line kLine1{.barColumns = kBarColumns,
+                                .emptyBars = 3,
+                                .descriptionColumn = 27,
+                                .dateColumn = 0,
+                                .seeAttachedColumn = 27,
+                                .costColumn = 82,
+                                .expenseColumn = 102};
 
-void sectionA(FormPrint& p) {
-  p.at(39, "Section A - Election to Expense Recovery Property (Section 179)");
-  p.endLine();
-  printHeadingLine(p, kSection179Headings);
-  section179Rows(p);
-  p.at(kMargin, "2 Listed property - Enter total from Part III, Section A, column (h) ");
-  p.dots(33);
-  p.amountAt(112, p.totals.listedSection179);
-  p.endLine();
-  p.at(kMargin, "3 Total (see instructions for limitations). (Partnerships or S corporations - see the ");
-  p.endLine();
-  p.at(kMargin, "  Schedule K and Schedule K-1 Instructions of Form 1065 or 1120S) ");
-  p.dots(36);
-  p.amountAt(112, p.totals.section179Total);
-  p.endLine();
-  p.rule();
+void sectionA(FormLayout& out, const FormData& data) {
+  out.at(39, "Section A - Election to Expense Recovery Property (Section 179)");
+  out.endLine();
+  out.headingLine(kSection179Headings);
+  const RunningTotals& totals = data.lines.totals;
+  printSection179Line(out, kLine1, data.lines.lists.section179, data.attached.section179,
+                      totals.section179CostAcrs.value(), totals.section179ExpenseAcrs);
+  out.dottedLine("2 Listed property - Enter total from Part III, Section A, column (h) ", 33,
+                 data.totals.listedSection179);
+  out.marginLine("3 Total (see instructions for limitations). (Partnerships or S corporations - see the ");
+  out.dottedLine("  Schedule K and Schedule K-1 Instructions of Form 1065 or 1120S) ", 36, data.totals.section179Total);
+  out.rule();
 }
 
 constexpr std::array<std::string_view, 8> kAcrsLabels = {
@@ -88,142 +70,120 @@ constexpr std::array<std::string_view, 8> kAcrsLabels = {
 // The date column of a line 4 row: slots 1-4 keep no list; 5-8 show their
 // one asset's date, or "See attached" for more; the (h) row puts its date
 // four columns further left and shows nothing when empty.
-void acrsDatePiece(FormPrint& p, int slotNumber) {
-  const long count = slotNumber >= slot::kFirstListed ? p.lines.lists.slot(slotNumber).count() : 0;
-  const bool lastRow = slotNumber == slot::kLastAcrs;
-  if (count > 1) p.at(45, "See attached");
-  else if (count == 1) p.at(lastRow ? 45 : 49, p.lines.firstDates.at(static_cast<std::size_t>(slotNumber)));
-  else if (!lastRow) p.at(49, kNoDate);
-}
-
-void acrsRows(FormPrint& p) {
-  for (int n = slot::kFirstAcrs; n <= slot::kLastAcrs; ++n) {
-    p.at(13, kAcrsLabels.at(static_cast<std::size_t>(n - 1)));
-    if (n == 4) {
-      p.endLine();
-      p.at(17, "property");
-    }
-    acrsDatePiece(p, n);
-    const SlotTotals& slot = p.lines.slotTotals(n);
-    p.amountAt(59, slot.basis.value());
-    // The recovery-period column: its table of figures is never filled in,
-    // so every row shows 0 there.
-    p.printer.moveTo(84);
-    p.printer.masked("##", 0);
-    p.amountAt(112, slot.deduction.value());
-    p.endLine();
-  }
-}
-
-void sectionB(FormPrint& p) {
-  const std::string& year = p.sequence.taxYear;
-  p.at(48, "Section B - Depreciation of Recovery Property");
-  p.endLine();
-  printHeadingLine(p, kRecoveryHeadings1);
-  printHeadingLine(p, kRecoveryHeadings2);
-  p.at(kMargin, "4 Accelerated Cost Recovery System (ACRS) (see instructions):");
-  p.endLine();
-  p.at(kMargin, "  For assets placed in service ONLY during taxable year beginning in 19" + year + ".");
-  p.endLine();
-  acrsRows(p);
-  p.at(kMargin, "5 Listed property - Enter total from Part III, Section A, column (g) ");
-  p.dots(32);
-  p.amountAt(112, p.totals.listedDeduction);
-  p.endLine();
-  p.at(kMargin,
-       "6 ACRS deduction for assets other than automobiles and other listed property placed in service prior to 19" +
-           year + ".");
-  p.endLine();
-  p.at(kMargin, "  (see instructions) ");
-  p.dots(80);
-  p.amountAt(112, p.lines.totals.priorAcrsDeduction.value());
-  p.endLine();
-  p.rule();
-}
-
-void sectionsCAndD(FormPrint& p) {
-  p.at(44, "Section C. - Depreciation of Nonrecovery Property");
-  p.endLine();
-  p.at(kMargin, "7 Property subject to section 168(e)(2) election (see instructions) ");
-  p.dots(33);
-  p.amountAt(112, p.totals.line7);
-  p.endLine();
-  p.at(kMargin, "8 Other Depreciation (see instructions) ");
-  p.dots(61);
-  p.amountAt(112, p.totals.line8);
-  p.endLine();
-  p.rule();
-  p.at(56, "Section D. - Summary");
-  p.endLine();
-  p.at(kMargin, "9  Depreciation from Form 4562-A (see instructions) ");
-  p.dots(49);
-  p.amountAt(112, p.totals.line9);
-  p.endLine();
-  p.at(kMargin,
-       "10 Total (Add deductions on lines 3 through 9). Enter here and on the Depreciation line of your return");
-  p.endLine();
-  p.at(kMargin, "(Partnerships and S corporations - DO NOT include any amounts entered on line 3.) ");
-  p.dots(19);
-  p.amountAt(112, p.totals.line10);
-  p.endLine();
-  p.rule();
-}
-
-// Line 1 of Part II: up to two amortization assets on the form, else one
-// "See Attached" row with the totals of the list.
-void amortizationRows(FormPrint& p) {
-  const LineList& list = p.lines.lists.amortization;
-  if (list.count() >= 3) {
-    p.at(48, "See Attached");
-    p.amountAt(60, p.lines.totals.amortizationCost.value());
-    p.amountAt(110, p.lines.totals.amortizationThisYear.value());
-    p.endLine();
+void acrsDatePiece(FormLayout& out, const FormData& data, int slotNumber) {
+  if (slotNumber < slot::kFirstWithList) {
+    out.at(49, kNoDate);
     return;
   }
-  for (long record : list) {
-    const AssetValues asset = p.asset(record);
-    p.at(16, asset.periodText + "-year property");
-    p.at(50, asset.dateText);
-    p.amountAt(60, asset.cost);
-    p.at(97, asset.periodText + " years");
-    p.amountAt(110, asset.currentDepreciation);
-    p.endLine();
-  }
-  for (long n = list.count(); n < 2; ++n) p.endLine();
+  const bool lastRow = slotNumber == slot::kLastAcrs;
+  if (slotOnAttachment(data.lines, slotNumber)) out.at(45, "See attached");
+  else if (data.lines.lists.slot(slotNumber).count() == 1)
+    out.at(lastRow ? 45 : 49, data.lines.firstDates.at(static_cast<std::size_t>(slotNumber)));
+  else if (!lastRow) out.at(49, kNoDate);
 }
 
-void partII(FormPrint& p) {
-  const std::string& year = p.sequence.taxYear;
-  p.at(kMargin, "Part II - Amortization");
-  p.endLine();
-  printHeadingLine(p, kAmortizationHeadings1);
-  printHeadingLine(p, kAmortizationHeadings2);
-  p.endLine();
-  p.at(kMargin, "1 Amortization for property placed in service only during the tax year beginning in 19" + year + ".");
-  p.endLine();
-  amortizationRows(p);
-  p.at(kMargin, "2 Amortization for property placed in service prior to 19" + year);
-  p.dots(41);
-  p.amountAt(110, p.lines.slotTotals(slot::kAmortizationBefore).deduction.value());
-  p.endLine();
-  p.at(kMargin, "3. Total Enter here and on Other Deductions or Other Expenses line of your return");
-  p.dots(19);
-  p.amountAt(110, p.totals.amortizationTotal);
-  p.endLine();
-  p.rule();
-  p.at(kMargin, "See Paperwork Reduction Act Notice on page 1 of the separate instructions.");
-  p.at(103, "Form 4562 (19" + year + ")");
-  p.endLine();
+void acrsRows(FormLayout& out, const FormData& data) {
+  for (int n = slot::kFirstAcrs; n <= slot::kLastAcrs; ++n) {
+    out.at(13, kAcrsLabels.at(static_cast<std::size_t>(n - 1)));
+    if (n == 4) {
+      out.endLine();
+      out.at(17, "property");
+    }
+    acrsDatePiece(out, data, n);
+    const SlotTotals& slot = data.lines.slotTotals(n);
+    out.amountAt(59, slot.basis.value());
+    // The recovery-period column: its table of figures is never filled in,
+    // so every row shows 0 there.
+    out.maskedAt(84, "##", 0);
+    out.amountAt(112, slot.deduction.value());
+    out.endLine();
+  }
+}
+
+void sectionB(FormLayout& out, const FormData& data) {
+  const std::string& year = data.sequence.taxYear;
+  out.at(48, "Section B - Depreciation of Recovery Property");
+  out.endLine();
+  out.headingLine(kRecoveryHeadings1);
+  out.headingLine(kRecoveryHeadings2);
+  out.marginLine("4 Accelerated Cost Recovery System (ACRS) (see instructions):");
+  out.marginLine("  For assets placed in service ONLY during taxable year beginning in 19" + year + ".");
+  acrsRows(out, data);
+  out.dottedLine("5 Listed property - Enter total from Part III, Section A, column (g) ", 32,
+                 data.totals.listedDeduction);
+  out.marginLine(
+      "6 ACRS deduction for assets other than automobiles and other listed property placed in service prior "
+      "to 19" +
+      year + ".");
+  out.dottedLine("  (see instructions) ", 80, data.lines.totals.priorAcrsDeduction.value());
+  out.rule();
+}
+
+void sectionsCAndD(FormLayout& out, const FormData& data) {
+  out.at(44, "Section C. - Depreciation of Nonrecovery Property");
+  out.endLine();
+  out.dottedLine("7 Property subject to section 168(e)(2) election (see instructions) ", 33, data.totals.line7);
+  out.dottedLine("8 Other Depreciation (see instructions) ", 61, data.totals.line8);
+  out.rule();
+  out.at(56, "Section D. - Summary");
+  out.endLine();
+  out.dottedLine("9  Depreciation from Form 4562-A (see instructions) ", 49, data.totals.line9);
+  out.marginLine(
+      "10 Total (Add deductions on lines 3 through 9). Enter here and on the Depreciation line of your return");
+  out.dottedLine("(Partnerships and S corporations - DO NOT include any amounts entered on line 3.) ", 19,
+                 data.totals.line10);
+  out.rule();
+}
+
+// Line 1 of Part II: the amortization assets on the form, else one "See
+// Attached" row with the totals of the list.
+void amortizationRows(FormLayout& out, const FormData& data) {
+  const LineList& list = data.lines.lists.amortization;
+  if (data.attached.amortization) {
+    out.at(48, "See Attached");
+    out.amountAt(60, data.lines.totals.amortizationCost.value());
+    out.amountAt(110, data.lines.totals.amortizationThisYear.value());
+    out.endLine();
+    return;
+  }
+  for (const KeptAsset& asset : list) {
+    const std::string period(asset.periodText.view());
+    out.at(16, period + "-year property");
+    out.at(50, asset.dateText.view());
+    out.amountAt(60, asset.cost.value());
+    out.at(97, period + " years");
+    out.amountAt(110, asset.currentDepreciation.value());
+    out.endLine();
+  }
+  for (long n = list.count(); n < kAmortizationOnPage1; ++n) out.endLine();
+}
+
+void partII(FormLayout& out, const FormData& data) {
+  const std::string& year = data.sequence.taxYear;
+  out.marginLine("Part II - Amortization");
+  out.headingLine(kAmortizationHeadings1);
+  out.headingLine(kAmortizationHeadings2);
+  out.endLine();
+  out.marginLine("1 Amortization for property placed in service only during the tax year beginning in 19" + year + ".");
+  amortizationRows(out, data);
+  out.dottedLine("2 Amortization for property placed in service prior to 19" + year, 41,
+                 data.lines.slotTotals(slot::kAmortizationBefore).deduction.value(), 110);
+  out.dottedLine("3. Total Enter here and on Other Deductions or Other Expenses line of your return", 19,
+                 data.totals.amortizationTotal, 110);
+  out.rule();
+  out.at(kMargin, "See Paperwork Reduction Act Notice on page 1 of the separate instructions.");
+  out.at(103, "Form 4562 (19" + year + ")");
+  out.endLine();
 }
 
 }  // namespace
 
-void printPage1(FormPrint& print) {
-  heading(print);
-  sectionA(print);
-  sectionB(print);
-  sectionsCAndD(print);
-  partII(print);
+void printPage1(FormLayout& out, const FormData& data) {
+  heading(out, data);
+  sectionA(out, data);
+  sectionB(out, data);
+  sectionsCAndD(out, data);
+  partII(out, data);
 }
 
 }  // namespace tx::form4562

@@ -3,14 +3,9 @@
 #include <array>
 #include <string>
 
-#include "form4562/schedule_pages.h"
-
 namespace tx::form4562 {
 
 namespace {
-
-// Up to seven listed assets go on the page itself.
-constexpr long kRowsOnPage = 7;
 
 constexpr Piece kListedHeadings1[] = {{kMargin, "(a) Type of property"},
                                       {35, "(b) Date"},
@@ -27,140 +22,138 @@ constexpr Piece kVehicles[] = {{54, "Veh 1"}, {62, "|"},  {67, "Veh 2"},  {76, "
 constexpr Piece kYesNo[] = {{51, "Yes | No"}, {65, "Yes | No"},  {79, "Yes | No"},
                             {93, "Yes | No"}, {107, "Yes | No"}, {121, "Yes | No"}};
 
-void headingAndSectionA(FormPrint& p) {
-  p.at(kMargin, "Form 4562 (19" + p.sequence.taxYear + ")");
-  p.at(121, "Page 2");
-  p.endLine();
-  p.rule();
-  p.at(kMargin, "Part III - Automobiles and Other Listed Property");
-  p.endLine();
-  p.rule();
-  p.at(30, "Section A. - Depreciation of Automobiles and Other Listed Property");
-  p.endLine();
-  printHeadingLine(p, kListedHeadings1);
-  printHeadingLine(p, kListedHeadings2);
-  p.rule();
-  p.at(kMargin,
-       "Do you have evidence to support the business use claimed? | | Yes | | No If yes,is the evidence written? | | "
-       "Yes "
-       "| | No");
-  p.endLine();
-  p.rule();
+void headingAndSectionA(FormLayout& out, const FormData& data) {
+  out.at(kMargin, "Form 4562 (19" + data.sequence.taxYear + ")");
+  out.at(121, "Page 2");
+  out.endLine();
+  out.rule();
+  out.marginLine("Part III - Automobiles and Other Listed Property");
+  out.rule();
+  out.at(30, "Section A. - Depreciation of Automobiles and Other Listed Property");
+  out.endLine();
+  out.headingLine(kListedHeadings1);
+  out.headingLine(kListedHeadings2);
+  out.rule();
+  out.marginLine(
+      "Do you have evidence to support the business use claimed? | | Yes | | No If yes,is the evidence written? | | "
+      "Yes | | No");
+  out.rule();
 }
 
 // One listed asset. The row of an asset placed in service before this year
 // has no Section 179 amount and stays open: the next piece left of the
 // print position ends it.
-void listedRow(FormPrint& p, const AssetValues& asset) {
-  p.at(kMargin, asset.description.substr(0, 24));
-  p.at(35, asset.dateText);
-  p.at(48, "100");  // business use, always 100 percent
-  p.amountAt(53, asset.basis);
-  p.at(77, asset.periodText);
-  p.amountAt(96, asset.currentDepreciation);
-  if (p.window.thisYear(asset.yearMonth)) {
-    p.amountAt(115, asset.section179Expense);
-    p.endLine();
+void listedRow(FormLayout& out, const KeptAsset& asset) {
+  out.at(kMargin, asset.description.view().substr(0, 24));
+  out.at(35, asset.dateText.view());
+  out.at(48, "100");  // business use, always 100 percent
+  out.amountAt(53, asset.basis());
+  out.at(77, asset.periodText.view());
+  out.amountAt(96, asset.currentDepreciation.value());
+  if (asset.placedInServiceThisYear) {
+    out.amountAt(115, asset.section179Expense);
+    out.endLine();
   }
 }
 
 // The listed assets on the page (automobiles first, each group in list
-// order) or, from eight on, "See Attached"; the totals cover every asset of
-// the list either way.
-ListedTotals listedAssets(FormPrint& p) {
-  LineList& list = p.lines.lists.listed;
-  if (list.count() > kRowsOnPage) {
-    for (int n = 0; n < 3; ++n) p.endLine();
-    p.at(60, "See Attached");
-    p.endLine();
-    for (int n = 0; n < 4; ++n) p.endLine();
-    return p.listedTotals();
+// order) or, for a list that goes on an attachment, "See Attached".
+void listedAssets(FormLayout& out, const FormData& data) {
+  const LineList& list = data.lines.lists.listed;
+  if (data.attached.listed) {
+    for (int n = 0; n < 3; ++n) out.endLine();
+    out.at(60, "See Attached");
+    out.endLine();
+    for (int n = 0; n < 4; ++n) out.endLine();
+    return;
   }
-  p.forEachListedAsset([&](const AssetValues& asset) { listedRow(p, asset); });
-  for (long n = list.count(); n < kRowsOnPage; ++n) p.endLine();
-  list.resetCount();
-  return p.listedTotals();
+  forEachListedAsset(list, [&](const KeptAsset& asset) { listedRow(out, asset); });
+  for (long n = list.count(); n < kListedOnPage2; ++n) out.endLine();
 }
 
-void sectionATotals(FormPrint& p, const ListedTotals& totals) {
-  p.rule();
-  p.at(kMargin, "Total (Enter here and on line 2, page 1) . . . . . . ");
-  p.amountAt(116, totals.section179.value());
-  p.endLine();
-  p.at(kMargin, "Total (Enter here and on line 5, page 1) . . . . . . ");
-  p.amountAt(97, totals.deduction.value());
-  p.endLine();
+// Lines 2 and 5 of page 1: the totals of every asset of the list, on the
+// page or on the attachment.
+void sectionATotals(FormLayout& out, const ListedTotals& totals) {
+  out.rule();
+  out.at(kMargin, "Total (Enter here and on line 2, page 1) . . . . . . ");
+  out.amountAt(116, totals.section179.value());
+  out.endLine();
+  out.at(kMargin, "Total (Enter here and on line 5, page 1) . . . . . . ");
+  out.amountAt(97, totals.deduction.value());
+  out.endLine();
 }
 
-void lines(FormPrint& p, std::initializer_list<std::string_view> texts) {
-  for (std::string_view text : texts) {
-    p.at(kMargin, text);
-    p.endLine();
-  }
+void marginLines(FormLayout& out, std::initializer_list<std::string_view> texts) {
+  for (std::string_view text : texts) out.marginLine(text);
 }
 
-void sectionB(FormPrint& p) {
-  p.rule();
-  p.at(45, "Section B. - Information Regarding Use of Vehicles");
-  p.endLine();
-  p.rule();
-  printHeadingLine(p, kVehicles);
+void sectionB(FormLayout& out) {
+  out.rule();
+  out.at(45, "Section B. - Information Regarding Use of Vehicles");
+  out.endLine();
+  out.rule();
+  out.headingLine(kVehicles);
   constexpr std::string_view kMiles =
       "____________|_____________|_____________|_____________|_____________|______________";
-  lines(p, {"1  Total miles driven during the year..." + std::string(kMiles), "2  Total business miles driven",
+  marginLines(
+      out, {"1  Total miles driven during the year..." + std::string(kMiles), "2  Total business miles driven",
             "   during the year......................" + std::string(kMiles), "3  Total commuting miles driven",
             "   during the year......................" + std::string(kMiles), "4  Total other personal (non-commuting)",
             "   miles driven........................." + std::string(kMiles)});
-  printHeadingLine(p, kYesNo);
+  out.headingLine(kYesNo);
   constexpr std::string_view kAnswers =
       "______|______|______|______|______|______|______|______|______|______|______|_______";
-  lines(p, {"5  Was the vehicle available for", "   personal use during off-duty hours?." + std::string(kAnswers),
+  marginLines(
+      out, {"5  Was the vehicle available for", "   personal use during off-duty hours?." + std::string(kAnswers),
             "6  Was the vehicle used primarily by a", "   disqualified person? ..............." + std::string(kAnswers),
             "7  Is another vehicle available for", "   personal use?......................." + std::string(kAnswers)});
 }
 
 // A question line; `box` lines carry a "|" at column 118.
-void question(FormPrint& p, std::string_view text, bool box) {
-  p.at(kMargin, text);
-  if (box) p.at(118, "|");
-  p.endLine();
+void question(FormLayout& out, std::string_view text, bool box) {
+  out.at(kMargin, text);
+  if (box) out.at(118, "|");
+  out.endLine();
 }
 
-void sectionC(FormPrint& p) {
-  p.rule();
-  p.at(34, "Section C. - Questions for Employers Who Provide Vehicles for Use by Employees.");
-  p.endLine();
-  p.rule();
-  p.at(113, "Yes  ");
-  p.printer.text("|");
-  p.printer.text("  No");
-  p.endLine();
-  question(p, "8  Do you maintain a written policy statement that prohibits all personal use of vehicles,", false);
-  question(p, "   including commuting, by your employees?. . . . . . . . . . . . . . . . . . . . . . . . . . . .",
+void sectionC(FormLayout& out) {
+  out.rule();
+  out.at(34, "Section C. - Questions for Employers Who Provide Vehicles for Use by Employees.");
+  out.endLine();
+  out.rule();
+  out.at(113, "Yes  ");
+  out.text("|");
+  out.text("  No");
+  out.endLine();
+  question(out, "8  Do you maintain a written policy statement that prohibits all personal use of vehicles,", false);
+  question(out, "   including commuting, by your employees?. . . . . . . . . . . . . . . . . . . . . . . . . . . .",
            true);
-  question(p, "9  Do you maintain a written policy statement that prohibits all personal use of vehicles,", false);
-  question(p, "   except commuting, by your employees? . . . . . . . . . . . . . . . . . . . . . . . . . . . . .",
+  question(out, "9  Do you maintain a written policy statement that prohibits all personal use of vehicles,", false);
+  question(out, "   except commuting, by your employees? . . . . . . . . . . . . . . . . . . . . . . . . . . . . .",
            true);
-  question(p, "10 Do you treat all use of vehicles by employees as personal use? . . . . . . . . . . . . . . . .",
+  question(out, "10 Do you treat all use of vehicles by employees as personal use? . . . . . . . . . . . . . . . .",
            true);
-  question(p, "11 Do you provide more than five vehicles to your employees and retain the information received", false);
-  question(p, "   from your employees concerning the use of the vehicles . . . . . . . . . . . . . . . . . . . .",
+  question(out, "11 Do you provide more than five vehicles to your employees and retain the information received",
+           false);
+  question(out, "   from your employees concerning the use of the vehicles . . . . . . . . . . . . . . . . . . . .",
            true);
-  question(p, "12 Do you meet the requirements concerning fleet vehicles or qualified automobile demonstration", false);
-  question(p, "   use (see instructions)?. . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .",
+  question(out, "12 Do you meet the requirements concerning fleet vehicles or qualified automobile demonstration",
+           false);
+  question(out, "   use (see instructions)?. . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .",
            true);
-  p.endLine();
-  p.at(8, std::string(kRuleLength, '-'));
-  p.endLine();
+  out.endLine();
+  out.at(8, std::string(kRuleLength, '-'));
+  out.endLine();
 }
 
 }  // namespace
 
-void printPage2(FormPrint& print) {
-  headingAndSectionA(print);
-  sectionATotals(print, listedAssets(print));
-  sectionB(print);
-  sectionC(print);
+void printPage2(FormLayout& out, const FormData& data) {
+  headingAndSectionA(out, data);
+  listedAssets(out, data);
+  sectionATotals(out, data.listed);
+  sectionB(out);
+  sectionC(out);
 }
 
 }  // namespace tx::form4562

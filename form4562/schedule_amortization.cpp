@@ -1,3 +1,5 @@
+#include <string>
+
 #include "form4562/schedule_pages.h"
 #include "form4562/schedule_printers.h"
 
@@ -15,31 +17,29 @@ constexpr ScheduleLayout kLayout{
 
 // Each row is a line of its own; a row that brings the count to 58 goes on
 // the next page.
-void printAmortizationSchedule(FormPrint& print) {
-  SchedulePages pages(print, kLayout);
-  ScheduleTotals totals;  // cost, amortization
+void printAmortizationSchedule(FormLayout& out, const LineList& amortization) {
+  SchedulePages pages(out, kLayout);
+  ScheduleTotals totals;
   pages.header();
-  for (const long recordNumber : print.lines.lists.amortization) {
+  for (const KeptAsset& asset : amortization) {
     pages.countLines(1);
     if (pages.full()) pages.header();
-    const AssetValues asset = print.asset(recordNumber);
-    print.at(14, asset.assetNumber);
-    print.at(26, asset.periodText + "-year property");
-    print.at(50, asset.dateText);
-    print.amountAt(60, asset.cost);
-    print.at(94, asset.periodText);
-    print.amountAt(103, asset.currentDepreciation);
-    print.endLine();
-    totals[0] += asset.cost;
-    totals[1] += asset.currentDepreciation;
+    const long double cost = asset.cost.value();
+    const long double deduction = asset.currentDepreciation.value();
+    out.at(14, asset.assetNumber.view());
+    out.at(26, std::string(asset.periodText.view()) + "-year property");
+    out.at(50, asset.dateText.view());
+    out.amountAt(60, cost);
+    out.at(94, asset.periodText.view());
+    out.amountAt(103, deduction);
+    out.endLine();
+    totals.costOrBasis += cost;
+    totals.deduction += deduction;
   }
-  printFullRule(print);
-  print.at(kMargin, "TOTALS:");
   // The cost total stands where the form puts it, three columns right of the
   // cost column.
-  print.amountAt(63, totals[0].value());
-  print.amountAt(103, totals[1].value());
-  print.endLine();
+  printCostAndDeductionTotals(out, totals, 63, 103);
+  out.endLine();
 }
 
 }  // namespace tx::form4562

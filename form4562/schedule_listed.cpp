@@ -1,3 +1,4 @@
+#include "form4562/form_data.h"
 #include "form4562/schedule_pages.h"
 #include "form4562/schedule_printers.h"
 
@@ -20,37 +21,39 @@ constexpr ScheduleLayout kLayout{"FORM 4562 ATTACHMENT: Part III Section A - Aut
 
 // Rows stay open: the next piece or the next header's page-start string
 // ends them. The page breaks after the row that brings the count to 58.
-void printListedPropertySchedule(FormPrint& print) {
-  SchedulePages pages(print, kLayout);
-  ScheduleTotals totals;  // basis, deduction, Section 179 expense
+void printListedPropertySchedule(FormLayout& out, const LineList& listed) {
+  SchedulePages pages(out, kLayout);
+  ScheduleTotals totals;
   pages.header();
-  print.forEachListedAsset([&](const AssetValues& asset) {
-    print.at(kMargin, asset.assetNumber);
-    print.at(20, asset.description.substr(0, 24));
-    print.at(45, asset.dateText);
-    print.at(58, "100");
-    print.amountAt(62, asset.basis);
-    print.at(85, asset.periodText);
-    print.amountAt(98, asset.currentDepreciation);
-    totals[0] += asset.basis;
-    totals[1] += asset.currentDepreciation;
-    if (print.window.thisYear(asset.yearMonth)) {
-      print.amountAt(116, asset.section179Expense);
-      totals[2] += asset.section179Expense;
+  forEachListedAsset(listed, [&](const KeptAsset& asset) {
+    const long double basis = asset.basis();
+    const long double deduction = asset.currentDepreciation.value();
+    out.at(kMargin, asset.assetNumber.view());
+    out.at(20, asset.description.view().substr(0, 24));
+    out.at(45, asset.dateText.view());
+    out.at(58, "100");
+    out.amountAt(62, basis);
+    out.at(85, asset.periodText.view());
+    out.amountAt(98, deduction);
+    totals.costOrBasis += basis;
+    totals.deduction += deduction;
+    if (asset.placedInServiceThisYear) {
+      out.amountAt(116, asset.section179Expense);
+      totals.section179Expense += asset.section179Expense;
     }
     pages.countLines(1);
     if (pages.full()) pages.header();
   });
-  for (int i = 0; i < 3; ++i) print.endLine();  // the first one closes the last row
+  for (int i = 0; i < 3; ++i) out.endLine();  // the first one closes the last row
   pages.countLines(3);
   if (pages.lines() > kPageLines) pages.header();
-  print.rule();
+  out.rule();
   // The totals stand where the form puts them, not under their row columns
   // (basis 62, deduction 98).
-  print.at(2, "TOTALS:");
-  print.amountAt(69, totals[0].value());
-  print.amountAt(96, totals[1].value());
-  print.amountAt(116, totals[2].value());
+  out.at(2, "TOTALS:");
+  out.amountAt(69, totals.costOrBasis.value());
+  out.amountAt(96, totals.deduction.value());
+  out.amountAt(116, totals.section179Expense.value());
 }
 
 }  // namespace tx::form4562

@@ -4,22 +4,14 @@
 // the rows raise; a page break is simply another header. The line count is
 // the layout's, not the number of lines sent: each schedule says how far a
 // header counts and when a row breaks the page.
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "form4562/form_print.h"
+#include "form4562/form_layout.h"
 #include "frame/exact_sum.h"
 
 namespace tx::form4562 {
-
-// A text at a column; the schedules' and Form 4562-A's heading lines are
-// tables of them.
-struct Piece {
-  int column;
-  std::string_view text;
-};
 
 struct ScheduleLayout {
   std::string_view title;
@@ -35,7 +27,7 @@ inline constexpr std::int16_t kPageLines = 58;
 
 class SchedulePages {
  public:
-  SchedulePages(FormPrint& print, const ScheduleLayout& layout) : print_(print), layout_(layout) {}
+  SchedulePages(FormLayout& out, const ScheduleLayout& layout) : out_(out), layout_(layout) {}
 
   // The page-start control string (at the end of a row that is still open),
   // the title line with the next page number, an empty line and the two
@@ -46,18 +38,22 @@ class SchedulePages {
   bool full() const { return lines_ >= kPageLines; }
 
  private:
-  FormPrint& print_;
+  FormLayout& out_;
   const ScheduleLayout& layout_;
   std::int16_t page_ = 0;
   std::int16_t lines_ = 0;
 };
 
-// The three amount columns a schedule adds up.
-using ScheduleTotals = std::array<ExactSum, 3>;
+// The amount columns a schedule adds up; each schedule uses those it prints.
+struct ScheduleTotals {
+  ExactSum costOrBasis;
+  ExactSum deduction;  // current-year depreciation (amortization)
+  ExactSum section179Expense;
+};
 
-// The pieces of one line, each at its column; then the line ends.
-void printHeadingLine(FormPrint& print, std::span<const Piece> pieces);
-// 132 "-" from column 1, on a line of their own (an open line is ended first).
-void printFullRule(FormPrint& print);
+// The TOTALS line of a recovery-property or amortization schedule: 132 "-"
+// from column 1 on a line of their own, "TOTALS:" at the margin, the cost or
+// basis total and the deduction total at their columns. The line stays open.
+void printCostAndDeductionTotals(FormLayout& out, const ScheduleTotals& totals, int costColumn, int deductionColumn);
 
 }  // namespace tx::form4562

@@ -3,18 +3,20 @@
 // printed and in what order.
 #include <string_view>
 
-#include "form4562/form_print.h"
+#include "form4562/form_layout.h"
+#include "form4562/form_lines.h"
 
 namespace tx::form4562 {
 
 // Form 4562 Part III, Section A: the listed property.
-void printListedPropertySchedule(FormPrint& print);
+void printListedPropertySchedule(FormLayout& out, const LineList& listed);
 // Section 179 election: one row per asset of `list` under `title`.
-void printSection179Schedule(FormPrint& print, const LineList& list, std::string_view title);
+void printSection179Schedule(FormLayout& out, const LineList& list, std::string_view title);
 // Recovery property: every slot from `firstSlot` to `lastSlot` with more than
-// one asset, as a group of rows under one header; nothing when there is none.
-void printRecoverySchedule(FormPrint& print, std::string_view title, int firstSlot, int lastSlot);
+// one asset, as a group of rows under one header.
+void printRecoverySchedule(FormLayout& out, const FormLines& lines, std::string_view title, int firstSlot,
+                           int lastSlot);
 // Form 4562 Part II: amortization.
-void printAmortizationSchedule(FormPrint& print);
+void printAmortizationSchedule(FormLayout& out, const LineList& amortization);
 
 }  // namespace tx::form4562

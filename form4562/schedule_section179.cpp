@@ -11,37 +11,36 @@ constexpr Piece kHeadings1[] = {{29, "ASSET     CLASS OF PROPERTY      DATE IN  
 constexpr Piece kHeadings2[] = {{29, "  NO.                            SERVICE          BASIS            DEDUCTION "}};
 constexpr std::string_view kTwoAmounts = "###,###,###.##     ###,###,###.##";
 
-void twoAmountsAt(FormPrint& print, int column, long double first, long double second) {
-  print.printer.moveTo(column);
+void twoAmountsAt(FormLayout& out, int column, long double first, long double second) {
   const std::array<long double, 2> values{first, second};
-  print.printer.masked(kTwoAmounts, values);
+  out.maskedAt(column, kTwoAmounts, values);
 }
 
 }  // namespace
 
 // Rows stay open; a page that is full breaks before the next row, and
 // before the TOTALS block.
-void printSection179Schedule(FormPrint& print, const LineList& list, std::string_view title) {
+void printSection179Schedule(FormLayout& out, const LineList& list, std::string_view title) {
   const ScheduleLayout layout{title, 24, "Page ", kHeadings1, kHeadings2, 8};
-  SchedulePages pages(print, layout);
-  ScheduleTotals totals;  // cost, -, expense
+  SchedulePages pages(out, layout);
+  ScheduleTotals totals;
   pages.header();
-  for (const long recordNumber : list) {
+  for (const KeptAsset& asset : list) {
     if (pages.full()) pages.header();
-    const AssetValues asset = print.asset(recordNumber);
-    print.at(29, asset.assetNumber);
-    print.at(35, asset.description);
-    print.at(62, asset.dateText);
-    twoAmountsAt(print, 73, asset.cost, asset.section179Expense);
+    const long double cost = asset.cost.value();
+    out.at(29, asset.assetNumber.view());
+    out.at(35, asset.description.view());
+    out.at(62, asset.dateText.view());
+    twoAmountsAt(out, 73, cost, asset.section179Expense);
     pages.countLines(1);
-    totals[0] += asset.cost;
-    totals[2] += asset.section179Expense;
+    totals.costOrBasis += cost;
+    totals.section179Expense += asset.section179Expense;
   }
   if (pages.full()) pages.header();
-  printFullRule(print);
-  print.at(kMargin, "TOTALS:");
-  twoAmountsAt(print, 73, totals[0].value(), totals[2].value());
-  print.endLine();
+  out.fullRule();
+  out.at(kMargin, "TOTALS:");
+  twoAmountsAt(out, 73, totals.costOrBasis.value(), totals.section179Expense.value());
+  out.endLine();
 }
 
 }  // namespace tx::form4562

@@ -4,31 +4,24 @@
 
 namespace tx::form4562 {
 
-namespace {
-
-// The form shows up to two amortization assets itself.
-constexpr long kAmortizationOnForm = 2;
-
-}  // namespace
-
-// A list whose assets the form printed itself has had its count set to 0 by
-// then, so only the lines that say "See Attached" get a schedule.
-void printSchedules(FormPrint& print) {
-  LineLists& lists = print.lines.lists;
-  if (!lists.listed.empty()) printListedPropertySchedule(print);
-  if (!lists.section179.empty())
-    printSection179Schedule(print, lists.section179,
+// Only the lists the forms show as "See Attached" get a schedule.
+void printSchedules(FormLayout& out, const FormData& data) {
+  const LineLists& lists = data.lines.lists;
+  const Attachments& attached = data.attached;
+  if (attached.listed) printListedPropertySchedule(out, lists.listed);
+  if (attached.section179)
+    printSection179Schedule(out, lists.section179,
                             "FORM 4562 ATTACHMENT: Section A. - Election to Expense Recovery Property (Section 179)");
-  if (!lists.section179A.empty()) {
-    printSection179Schedule(print, lists.section179A,
+  if (attached.section179A)
+    printSection179Schedule(out, lists.section179A,
                             "FORM 4562-A ATTACHMENT: Section A. - Election to Expense Recovery Property (Section 179)");
-    lists.section179A.resetCount();
-  }
-  printRecoverySchedule(print, "FORM 4562 ATTACHMENT: Section B - Depreciation of Recovery Property",
-                        slot::kLowIncomeHousing, slot::kLastAcrs);
-  printRecoverySchedule(print, "FORM 4562-A ATTACHMENT: Part II - Depreciation of Recovery Property", slot::kFirstMacrs,
-                        slot::kLastMacrs);
-  if (lists.amortization.count() > kAmortizationOnForm) printAmortizationSchedule(print);
+  if (attached.acrsRecovery)
+    printRecoverySchedule(out, data.lines, "FORM 4562 ATTACHMENT: Section B - Depreciation of Recovery Property",
+                          slot::kLowIncomeHousing, slot::kLastAcrs);
+  if (attached.macrsRecovery)
+    printRecoverySchedule(out, data.lines, "FORM 4562-A ATTACHMENT: Part II - Depreciation of Recovery Property",
+                          slot::kFirstMacrs, slot::kLastMacrs);
+  if (attached.amortization) printAmortizationSchedule(out, lists.amortization);
 }
 
 }  // namespace tx::form4562

@@ -1,5 +1,5 @@
 #pragma once
-// The size of the string store, from TX_STRING_SPACE (bytes). Without it the
+// The size of the line list store, from TX_STRING_SPACE (bytes). Without it the
 // store has room for 99,999 assets on every line list, with the space the
 // low-memory checks keep free on top.
 #include <cstddef>

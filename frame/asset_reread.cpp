@@ -9,17 +9,4 @@ void readAssetRecords(Module& module, long recordNumber, records::AssetRecords& 
   });
 }
 
-records::AssetRecords readAssetRecords(Module& module, long recordNumber) {
-  records::AssetRecords asset;
-  readAssetRecords(module, recordNumber, asset);
-  return asset;
-}
-
-records::AssetRecords readMaster1Record(Module& module, long recordNumber) {
-  records::AssetRecords asset;
-  module.run(Step::ReadMaster,
-             [&] { module.channels.master1->read(static_cast<std::uint64_t>(recordNumber), asset.master1); });
-  return asset;
-}
-
 }  // namespace tx

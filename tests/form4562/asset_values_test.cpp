@@ -21,16 +21,27 @@ TEST(AssetValuesTest, DerivedFromTheIrsBook) {
                                                  {"book1.recoveryPeriod", "05"},
                                                  {"investmentTaxCredit", "60"},
                                                  {"creditBasisFlag", "Y"},
-                                                 {"book1.method", "A"}}),
-                                    100);
+                                                 {"book1.method", "A"},
+                                                 {"book1.listedPropertyCode", "A"}}),
+                                    6);
   EXPECT_EQ(a.recordNumber, 6);
-  EXPECT_EQ(a.dateText, "07/04/85");
+  EXPECT_EQ(a.kept.assetNumber.view(), "00105");
+  EXPECT_EQ(a.kept.dateText.view(), "07/04/85");
   EXPECT_EQ(a.yearMonth, 8507);
   EXPECT_EQ(a.period, 5);
-  EXPECT_EQ(a.periodText, "05");
+  EXPECT_EQ(a.kept.periodText.view(), "05");
   EXPECT_EQ(a.method, 'A');
-  EXPECT_EQ(a.basisBeforeCredit, 800.25L);
-  EXPECT_EQ(a.basis, 770.25L);  // 85 is after 82: half the credit comes off
+  EXPECT_TRUE(a.kept.automobile);
+  EXPECT_EQ(a.cost(), 1000.5L);
+  EXPECT_EQ(a.section179Expense(), 200.25f);
+  EXPECT_EQ(a.kept.basisBeforeCredit(), 800.25L);
+  EXPECT_EQ(a.basis(), 770.25L);  // 85 is after 82: half the credit comes off
+}
+
+TEST(AssetValuesTest, TheKeptAssetSaysWhetherItWasPlacedInServiceInTheTaxYear) {
+  const AssetValues a = assetValues(record(1, {{"acquisitionDate", "063087"}}), 1);
+  EXPECT_TRUE(a.keptFor(TaxYearWindow{8607, 8706}).placedInServiceThisYear);
+  EXPECT_FALSE(a.keptFor(TaxYearWindow{8601, 8612}).placedInServiceThisYear);
 }
 
 TEST(AssetValuesTest, CreditReducesTheBasisFromYear83) {
@@ -40,7 +51,7 @@ TEST(AssetValuesTest, CreditReducesTheBasisFromYear83) {
                                   {"investmentTaxCredit", "100"},
                                   {"creditBasisFlag", "Y"}}),
                        1)
-        .basis;
+        .basis();
   };
   EXPECT_EQ(basis("123182"), 1000);
   EXPECT_EQ(basis("010183"), 950);
@@ -48,12 +59,14 @@ TEST(AssetValuesTest, CreditReducesTheBasisFromYear83) {
 }
 
 TEST(AssetValuesTest, DamagedFieldsGiveTheValuesOfTheirText) {
-  const AssetValues a = assetValues(record(3, {{"book1.recoveryPeriod", "X5"}, {"assetNumber", "ABCDE"}}), 1);
+  const AssetValues a = assetValues(record(3, {{"book1.recoveryPeriod", "X5"}, {"assetNumber", "ABCDE"}}), 3);
   EXPECT_EQ(a.period, 0);
-  EXPECT_EQ(a.dateText, "00/00/00");
+  EXPECT_EQ(a.kept.periodText.view(), "X5");
+  EXPECT_EQ(a.kept.dateText.view(), "00/00/00");
   EXPECT_EQ(a.yearMonth, 0);
-  EXPECT_EQ(a.recordNumber, 0);  // asset number 0 lies below the lowest: no record has it
-  EXPECT_EQ(assetValues(record(3, {}), 2).recordNumber, 2);
+  // The asset is the record the pass read, whatever its asset number says.
+  EXPECT_EQ(a.recordNumber, 3);
+  EXPECT_EQ(a.kept.assetNumber.view(), "ABCDE");
 }
 
 }  // namespace

@@ -39,19 +39,18 @@ std::string assetRow(int leading, std::string_view description, std::string_view
 TEST(Form4562A, TheWholeFormWithTwoSection179AssetsAndOneClassOfOneAndOneOfTwoAssets) {
   PrintingFixture fixture(kAssets);
   FormLines& lines = fixture.lines;
-  lines.lists.section179A.append(1);
-  lines.lists.section179A.append(2);
-  lines.lists.slot(9).append(3);
+  fixture.put(lines.lists.section179A, 1, 2);
+  fixture.put(lines.lists.slot(9), 3);
   lines.firstDates[9] = "04/01/86";
   lines.slotTotals(9).basis += 3000;
   lines.slotTotals(9).deduction += 1000;
-  lines.lists.slot(10).append(4);
-  lines.lists.slot(10).append(5);
+  fixture.put(lines.lists.slot(10), 4, 5);
   lines.firstDates[10] = "09/01/86";
   lines.slotTotals(10).basis += 8000;
   lines.slotTotals(10).deduction += 1600;
   lines.totals.macrsListedSection179 = 250;
-  FormTotals& totals = fixture.print.totals;
+  FormData data = fixture.data();
+  FormTotals& totals = data.totals;
   totals.line3A = 6250;
   totals.section179Total = 1500;
   totals.line5A = 7750;
@@ -59,7 +58,7 @@ TEST(Form4562A, TheWholeFormWithTwoSection179AssetsAndOneClassOfOneAndOneOfTwoAs
   totals.macrsDepreciation = 2600;
   totals.line9 = 8850;
 
-  printForm4562A(fixture.print);
+  printForm4562A(fixture.out, data);
 
   const auto zeroClass = [](std::string_view label, std::string_view period) -> std::string {
     return at(13, label).at(47, "********").at(59, field("$0.00")).at(84, period).at(112, field("$0.00"));
@@ -119,14 +118,14 @@ TEST(Form4562A, TheWholeFormWithTwoSection179AssetsAndOneClassOfOneAndOneOfTwoAs
          "9. Add lines 6 and 8. Enter here and on Form 4562 Part I, line 9" + dots(19) + "| 9 |" + field("$8,850.00")) +
       at(10, kRule) + at(103, "Form 4562-A (1986)");
   EXPECT_EQ(fixture.printed(), expected);
-  EXPECT_EQ(lines.lists.section179A.count(), 0) << "printed on the form: no attachment";
+  EXPECT_FALSE(data.attached.section179A) << "printed on the form: no attachment";
 }
 
 struct Line1Case {
   const char* name;
   long assets;
   std::vector<std::string> rows;  // the lines from the one that holds the "1"
-  long countAfter;
+  bool attached;
 };
 
 void PrintTo(const Line1Case& c, std::ostream* out) { *out << c.name; }
@@ -136,33 +135,34 @@ class Form4562ALine1Test : public testing::TestWithParam<Line1Case> {};
 TEST_P(Form4562ALine1Test, PrintsItsRows) {
   const Line1Case& c = GetParam();
   PrintingFixture fixture(kAssets);
-  for (long record = 1; record <= c.assets; ++record) fixture.lines.lists.section179A.append(record);
-  fixture.lines.totals.section179CostMacrs = 16300.5f;
+  fixture.put(fixture.lines.lists.section179A, 1, c.assets);
+  fixture.lines.totals.section179CostMacrs += 16300.5;
   fixture.lines.totals.section179ExpenseMacrs = 7000;
-  printForm4562A(fixture.print);
+  const FormData data = fixture.data();
+  printForm4562A(fixture.out, data);
   const std::vector<std::string> printed = printedLines(fixture.printed());
   constexpr std::size_t kFirstRow = 10;  // after the heading, the rules and the column headings
   ASSERT_GE(printed.size(), kFirstRow + c.rows.size() + 1);
   for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(printed[kFirstRow + i], c.rows[i]) << "row " << i + 1;
   EXPECT_TRUE(printed[kFirstRow + c.rows.size()].starts_with("         2. Listed property"));
-  EXPECT_EQ(fixture.lines.lists.section179A.count(), c.countAfter);
+  EXPECT_EQ(data.attached.section179A, c.attached);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Counts, Form4562ALine1Test, testing::Values(
     Line1Case{"NoAssetsFiveBarRows", 0,
-              {at(10, "1").at(50, "|").at(80, "|").at(99, "|"), bar(), bar(), bar(), bar()}, 0},
+              {at(10, "1").at(50, "|").at(80, "|").at(99, "|"), bar(), bar(), bar(), bar()}, false},
     Line1Case{"FiveAssetsOnTheFormAndNoBarRow", 5,
               {assetRow(1, "Lathe", "03/05/86", "$12,000.00", "$5,000.00"),
                assetRow(0, "Drill press", "07/15/86", "$2,500.50", "$1,000.00"),
                assetRow(0, "Vertical milling machines", "08/01/86", "$300.00", "$100.00"),
                assetRow(0, "Saw", "09/01/86", "$400.00", "$200.00"),
-               assetRow(0, "Grinder", "10/01/86", "$500.00", "$300.00")}, 0},
+               assetRow(0, "Grinder", "10/01/86", "$500.00", "$300.00")}, false},
     Line1Case{"SixAssetsSeeAttachedWithTheirTotals", 6,
               {at(10, "1").at(50, "|").at(80, "|").at(99, "|"), bar(),
                at(50, "|").at(52, "See Attached").at(80, "|").at(82, field("$16,300.50")).at(99, "|")
                    .at(112, field("$7,000.00")),
-               bar(), bar(), bar()}, 6}),
+               bar(), bar(), bar()}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -170,7 +170,7 @@ TEST(Form4562A, AttachmentNumberMovesToTheNextLineWhenTheBusinessTextPassesColum
   for (const std::size_t length : {43u, 44u}) {
     PrintingFixture fixture(kAssets);
     fixture.sequence.business = std::string(length, 'B');
-    printForm4562A(fixture.print);
+    printForm4562A(fixture.out, fixture.data());
     const std::vector<std::string> printed = printedLines(fixture.printed());
     const std::string text = "Business or activity to which this form relates - " + std::string(length, 'B');
     if (length == 43) {
@@ -187,8 +187,9 @@ TEST(Form4562A, WholeDollarAmountsAndAnAmountTooLargeForTheMask) {
   PrintingFixture fixture(kAssets, test::kWholeDollars);
   fixture.lines.slotTotals(9).basis += 1234567.891;
   fixture.lines.slotTotals(9).deduction += 0.5;
-  fixture.print.totals.line9 = 1e12;
-  printForm4562A(fixture.print);
+  FormData data = fixture.data();
+  data.totals.line9 = 1e12;
+  printForm4562A(fixture.out, data);
   const std::vector<std::string> printed = printedLines(fixture.printed());
   ASSERT_EQ(printed.size(), 42u);
   EXPECT_EQ(printed[29], std::string(at(10, "7. (a)  3-year property")

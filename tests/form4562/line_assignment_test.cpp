@@ -12,24 +12,31 @@ namespace {
 
 const TaxYearWindow kCalendar86 = TaxYearWindow::of("86", 12);
 
-// An asset of record 1 with the given codes, placed in service in `yearMonth`.
+// An amount as the records store it.
+StoredAmount amount(long double value) { return StoredAmount(mbf::encodeDouble(value)); }
+
+// An asset of record 1 with the given codes, placed in service in `yearMonth`:
+// cost 1,000, Section 179 expense 100 (basis 900), depreciation 100.
 AssetValues asset(char method, int period, int yearMonth, char listed = ' ', char propertyClass = ' ') {
   AssetValues a;
   a.recordNumber = 1;
   a.method = method;
   a.period = period;
   a.yearMonth = yearMonth;
-  a.dateText = "03/15/86";
   a.listedCode = listed;
   a.propertyClass = propertyClass;
-  a.cost = 1000;
-  a.basis = 900;
-  a.currentDepreciation = 100;
-  a.section179Expense = 100;
+  a.kept.dateText = std::string_view("03/15/86");
+  a.kept.cost = amount(1000);
+  a.kept.currentDepreciation = amount(100);
+  a.kept.section179Expense = 100;
   return a;
 }
 
-std::vector<long> entries(const LineList& list) { return {list.begin(), list.end()}; }
+std::vector<long> recordNumbers(const LineList& list) {
+  std::vector<long> numbers;
+  for (auto entry = list.begin(); entry != list.end(); ++entry) numbers.push_back(entry.recordNumber());
+  return numbers;
+}
 
 // Where one asset ended up: "slot N" (slot totals), "listed", "prior", "other", "nothing",
 // with "+179" / "+179A" when it went on a Section 179 list too.
@@ -45,7 +52,7 @@ std::string placeOf(const AssetValues& a, const TaxYearWindow& window = kCalenda
   if (lines.lists.section179.count() == 1) place += " +179";
   if (lines.lists.section179A.count() == 1) place += " +179A";
   // A slot with a list holds the asset there, and only there.
-  for (int n = slot::kFirstListed; n <= slot::kLastListed; ++n)
+  for (int n = slot::kFirstWithList; n <= slot::kLastWithList; ++n)
     EXPECT_EQ(lines.lists.slot(n).count(),
               place.starts_with("slot " + std::to_string(n) + " ") || place == "slot " + std::to_string(n));
   return place;
@@ -120,25 +127,29 @@ TEST(LineAssignmentTest, SlotTotalsListsFirstDatesAndSection179) {
   first.recordNumber = 4;
   AssetValues second = first;
   second.recordNumber = 9;
-  second.dateText = "11/30/86";
-  second.section179Expense = 0;
+  second.kept.dateText = std::string_view("11/30/86");
+  second.kept.section179Expense = 0;
   ASSERT_EQ(assignAsset(lines, kCalendar86, first), Assigned::Done);
   ASSERT_EQ(assignAsset(lines, kCalendar86, second), Assigned::Done);
-  EXPECT_EQ(entries(lines.lists.slot(7)), (std::vector<long>{4, 9}));
+  EXPECT_EQ(recordNumbers(lines.lists.slot(7)), (std::vector<long>{4, 9}));
   EXPECT_EQ(lines.firstDates[7], "03/15/86");
-  EXPECT_EQ(lines.slotTotals(7).basis.value(), 1800);
+  EXPECT_EQ(lines.slotTotals(7).basis.value(), 900 + 1000);  // the second has no expense to take off its cost
   EXPECT_EQ(lines.slotTotals(7).deduction.value(), 200);
   // Only the first had an expense: its basis is in the slot and its expense in Section 179.
-  EXPECT_EQ(entries(lines.lists.section179), (std::vector<long>{4}));
+  EXPECT_EQ(recordNumbers(lines.lists.section179), (std::vector<long>{4}));
   EXPECT_EQ(lines.totals.section179ExpenseAcrs, 100.0f);
-  EXPECT_EQ(lines.totals.section179CostAcrs, 1000.0f);
+  EXPECT_EQ(lines.totals.section179CostAcrs.value(), 1000);
 
   AssetValues car = asset('Z', 5, 8603, 'A');
-  car.section179Expense = 250;
+  car.kept.section179Expense = 250;
   ASSERT_EQ(assignAsset(lines, kCalendar86, car), Assigned::Done);
   car.yearMonth = 8511;  // before this year: listed, but its expense is not counted
   ASSERT_EQ(assignAsset(lines, kCalendar86, car), Assigned::Done);
-  EXPECT_EQ(lines.lists.listed.count(), 2);
+  ASSERT_EQ(lines.lists.listed.count(), 2);
+  // The entries keep whether the pages print the expense.
+  auto entry = lines.lists.listed.begin();
+  EXPECT_TRUE(entry->placedInServiceThisYear);
+  EXPECT_FALSE((++entry)->placedInServiceThisYear);
   EXPECT_EQ(lines.totals.macrsListedSection179, 250.0f);
   EXPECT_EQ(lines.totals.acrsListedSection179, 0.0f);
 
@@ -149,16 +160,23 @@ TEST(LineAssignmentTest, SlotTotalsListsFirstDatesAndSection179) {
   EXPECT_EQ(lines.lists.section179.count(), 1);  // amortization never goes on a Section 179 list
 }
 
-TEST(LineAssignmentTest, Section179SinglesRoundAfterEveryAddition) {
+TEST(LineAssignmentTest, Section179ExpensesAddUpAsSinglesAndCostsExactly) {
   FormLines lines(1 << 16);
   AssetValues a = asset('A', 5, 8603);
-  a.section179Expense = 0.1f;
-  a.cost = 16777216;  // 2^24: adding 1 to it in single precision is lost
+  a.kept.section179Expense = 0.1f;
+  a.kept.cost = amount(16777216);  // 2^24: adding 1 to it in single precision is lost
   ASSERT_EQ(assignAsset(lines, kCalendar86, a), Assigned::Done);
-  a.cost = 1;
+  a.kept.cost = amount(1);
   ASSERT_EQ(assignAsset(lines, kCalendar86, a), Assigned::Done);
-  EXPECT_EQ(lines.totals.section179CostAcrs, 16777216.0f);
+  a.method = 'Z';
+  a.kept.cost = amount(0.5);
+  ASSERT_EQ(assignAsset(lines, kCalendar86, a), Assigned::Done);
+  a.kept.cost = amount(16777216);
+  ASSERT_EQ(assignAsset(lines, kCalendar86, a), Assigned::Done);
   EXPECT_EQ(lines.totals.section179ExpenseAcrs, 0.1f + 0.1f);
+  EXPECT_EQ(lines.totals.section179ExpenseMacrs, 0.1f + 0.1f);
+  EXPECT_EQ(lines.totals.section179CostAcrs.value(), 16777217);
+  EXPECT_EQ(lines.totals.section179CostMacrs.value(), 16777216.5L);
 }
 
 struct LimitCase {
@@ -212,7 +230,7 @@ TEST(FormTotalsTest, LinesAddUpExactly) {
 
 TEST(LowMemoryTest, StopsBeforeTheAssetThatFindsTooLittleSpace) {
   // After one entry, less than the 7,000 bytes are free.
-  FormLines lines(kSpaceBeforeAsset + StringStore::kEntryBytes - 1);
+  FormLines lines(kSpaceBeforeAsset + LineListStore::kEntryBytes - 1);
   const AssetValues onList = asset('Z', 5, 8603, 'L');
   EXPECT_EQ(assignAsset(lines, kCalendar86, onList), Assigned::Done);
   EXPECT_EQ(assignAsset(lines, kCalendar86, onList), Assigned::NotCounted);
@@ -221,7 +239,7 @@ TEST(LowMemoryTest, StopsBeforeTheAssetThatFindsTooLittleSpace) {
 }
 
 TEST(LowMemoryTest, StopsAfterTheSection179AssetThatLeavesTooLittleSpace) {
-  FormLines lines(kSpaceAfterSection179 + StringStore::kEntryBytes);
+  FormLines lines(kSpaceAfterSection179 + LineListStore::kEntryBytes);
   const AssetValues acrs = asset('A', 5, 8603);  // slot 2 keeps no list: one entry each
   EXPECT_EQ(assignAsset(lines, kCalendar86, acrs), Assigned::Done);
   EXPECT_EQ(assignAsset(lines, kCalendar86, acrs), Assigned::LastCounted);

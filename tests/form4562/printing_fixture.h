@@ -1,16 +1,19 @@
 #pragma once
-// The printed pages of the form report in unit tests: a data set on drive
-// B with both master files open, the printer channel on a scratch file, and
-// the line lists and totals that a test fills by hand. The page-start
-// control string is "<P>"; tax year 86, a calendar year (8601 to 8612); the company's
-// lowest asset number is 1, so an asset's number is its record number.
+// The printed pages of the form report in unit tests: the printer channel
+// on a scratch file, a data set whose assets a test puts on the line lists
+// (each entry keeps what the pass would keep of the asset), and the totals a
+// test fills by hand. The page-start control string is "<P>"; tax year 86, a
+// calendar year (8601 to 8612) unless a test sets another window before it
+// puts assets on lists; an asset's record number is its asset number.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "form4562/form_print.h"
+#include "form4562/asset_values.h"
+#include "form4562/form_data.h"
+#include "form4562/form_layout.h"
 #include "frame/printer_channel.h"
 #include "tests/support/scripted_module.h"
 #include "tools/data_set.h"
@@ -27,30 +30,32 @@ inline std::string pageStartBlock() {
 struct PrintingFixture {
   // `assets` describes the asset lines of a data set (tools/data_set.h).
   explicit PrintingFixture(std::string_view assets, std::string_view mask = kCents)
-      : dataSet(writeDataSet(dir, assets)),
+      : dataSet(data::DataSet::parse("company name=\"ACME TOOL & DIE\" lowest=00001 highest=00099\n" +
+                                     std::string(assets))),
         scripted(dir, "", pageStartBlock()),
-        module(openMasters(*scripted.module, dataSet, mask)),
+        module(withMask(*scripted.module, mask)),
         printer(module),
-        lines(1 << 20),
-        print{module, printer, sequence, lines, TaxYearWindow{8601, 8612}, FormTotals{}, 1} {
+        out(printer),
+        lines(1 << 20) {
     sequence.taxYear = "86";
     sequence.business = "Manufacturing";
     sequence.identifyingNumber = "12-3456789";
   }
 
-  static data::DataSet writeDataSet(const tx::test::TempDir& dir, std::string_view assets) {
-    data::DataSet set =
-        data::DataSet::parse("company name=\"ACME TOOL & DIE\" lowest=00001 highest=00099\n" + std::string(assets));
-    set.write(dir / "B");
-    return set;
-  }
-  static Module& openMasters(Module& module, const data::DataSet& set, std::string_view mask) {
-    module.company = set.company;
+  static Module& withMask(Module& module, std::string_view mask) {
     module.amountMask = mask;
-    module.channels.master1.emplace(module.drives(), "B:MASTER1.LDG", records::kMaster1Length);
-    module.channels.master2.emplace(module.drives(), "B:MASTER2.LDG", records::kMaster2Length);
     return module;
   }
+  // Asset `number` of the data set goes on `list` as the line assignment
+  // puts it there.
+  void put(LineList& list, long number) const {
+    list.append(number, assetValues(dataSet.assets.at(number), number).keptFor(window));
+  }
+  void put(LineList& list, long first, long last) const {
+    for (long number = first; number <= last; ++number) put(list, number);
+  }
+  // The run's data from the lines as they stand.
+  FormData data() const { return formData(lines, sequence, dataSet.company.text(records::company::name)); }
   std::string printed() const {
     return std::filesystem::exists(dir / "printer.out") ? tx::test::readFile(dir / "printer.out") : "";
   }
@@ -60,9 +65,10 @@ struct PrintingFixture {
   tx::test::ScriptedModule scripted;
   Module& module;
   PrinterChannel printer;
+  FormLayout out;
   SequenceFile sequence;
   FormLines lines;
-  FormPrint print;
+  TaxYearWindow window{8601, 8612};
 };
 
 // A printed line laid out by hand: pieces at columns, then CR LF.

@@ -61,8 +61,8 @@ asset 00016 description="Van" acquisitionDate=070186 book1.cost=11000 book1.sect
 asset 00017 description="Video camera" acquisitionDate=080186 book1.cost=2000 book1.currentDepreciation=400 book1.recoveryPeriod=05 book1.listedPropertyCode=L
 asset 00018 description="Typewriter" acquisitionDate=090186 book1.cost=800 book1.currentDepreciation=160 book1.recoveryPeriod=05 book1.listedPropertyCode=L
 )");
-  for (long record = 11; record <= 18; ++record) fixture.lines.lists.listed.append(record);
-  printListedPropertySchedule(fixture.print);
+  fixture.put(fixture.lines.lists.listed, 11, 18);
+  printListedPropertySchedule(fixture.out, fixture.lines.lists.listed);
   fixture.printer.pageStart();  // what follows the schedule starts at the end of the TOTALS line
   // The TOTALS amounts stand at 69 and 96, not under the row columns (62,
   // 98), as the form lays them out. The sedan's basis is less half its
@@ -104,8 +104,8 @@ test::Line itemRow(long number) {
 
 TEST(ListedPropertySchedule, FiftyFourRowsBreakThePageAfterTheLastRowAndTheTotalsFollowOnPage2) {
   PrintingFixture fixture(sameAssets(54, kItem));
-  for (long record = 1; record <= 54; ++record) fixture.lines.lists.listed.append(record);
-  printListedPropertySchedule(fixture.print);
+  fixture.put(fixture.lines.lists.listed, 1, 54);
+  printListedPropertySchedule(fixture.out, fixture.lines.lists.listed);
   fixture.printer.endLine();
   std::string expected = listedHeader(1);
   for (long number = 1; number <= 53; ++number) expected += itemRow(number);
@@ -121,8 +121,8 @@ TEST(ListedPropertySchedule, TheTotalsBlockBreaksThePageWhenItsThreeLinesPass58)
   // 51 rows: 4 + 51 + 3 = 58, the block stays on page 1; 52 rows: 59.
   for (const long rows : {51L, 52L}) {
     PrintingFixture fixture(sameAssets(rows, kItem));
-    for (long record = 1; record <= rows; ++record) fixture.lines.lists.listed.append(record);
-    printListedPropertySchedule(fixture.print);
+    fixture.put(fixture.lines.lists.listed, 1, rows);
+    printListedPropertySchedule(fixture.out, fixture.lines.lists.listed);
     fixture.printer.endLine();
     const std::vector<std::string> printed = printedLines(fixture.printed());
     std::vector<std::string> tail{itemRow(rows), line(), line()};
@@ -147,10 +147,10 @@ TEST(ListedPropertySchedule, TheSection179ColumnFollowsAFiscalYear) {
 asset 00001 description=Before acquisitionDate=063086 book1.cost=500 book1.section179Expense=50 book1.currentDepreciation=5 book1.recoveryPeriod=05 book1.listedPropertyCode=L
 asset 00002 description=During acquisitionDate=061587 book1.cost=700 book1.section179Expense=70 book1.currentDepreciation=7 book1.recoveryPeriod=05 book1.listedPropertyCode=L
 )");
-  fixture.print.window = TaxYearWindow{8607, 8706};
-  fixture.lines.lists.listed.append(1);
-  fixture.lines.lists.listed.append(2);
-  printListedPropertySchedule(fixture.print);
+  fixture.window = TaxYearWindow{8607, 8706};
+  fixture.put(fixture.lines.lists.listed, 1);
+  fixture.put(fixture.lines.lists.listed, 2);
+  printListedPropertySchedule(fixture.out, fixture.lines.lists.listed);
   fixture.printer.endLine();
   const std::vector<std::string> printed = printedLines(fixture.printed());
   ASSERT_EQ(printed.size(), 11u);
@@ -166,8 +166,8 @@ TEST(ListedPropertySchedule, WholeDollarsAndAnExpenseTooLargeForTheMaskGoesOnPas
 asset 00001 description=Jet acquisitionDate=010186 book1.cost=2199023255552.4 book1.section179Expense=2199023255552 book1.currentDepreciation=1234.5 book1.recoveryPeriod=05 book1.listedPropertyCode=L
 )",
                           test::kWholeDollars);
-  fixture.lines.lists.listed.append(1);
-  printListedPropertySchedule(fixture.print);
+  fixture.put(fixture.lines.lists.listed, 1);
+  printListedPropertySchedule(fixture.out, fixture.lines.lists.listed);
   const std::vector<std::string> printed = printedLines(fixture.printed());
   ASSERT_EQ(printed.size(), 11u);
   // 2,199,023,255,552 (2^41) needs 13 digits: "%" and the whole amount, 19
@@ -208,8 +208,8 @@ TEST(Section179Schedule, TheFirstPageHoldsFiftyRowsAndThe51stStartsPage2) {
   PrintingFixture fixture(sameAssets(51,
                                      "description=\"Bench grinder\" acquisitionDate=020286 book1.cost=1500 "
                                      "book1.section179Expense=500"));
-  for (long record = 1; record <= 51; ++record) fixture.lines.lists.section179.append(record);
-  printSection179Schedule(fixture.print, fixture.lines.lists.section179, kSection179Title);
+  fixture.put(fixture.lines.lists.section179, 1, 51);
+  printSection179Schedule(fixture.out, fixture.lines.lists.section179, kSection179Title);
   std::string expected = section179Header(kSection179Title, 1);
   for (long number = 1; number <= 49; ++number) expected += grinderRow(number) + "\r\n";
   expected += grinderRow(50) + section179Header(kSection179Title, 2);  // "<P>" at the end of the open row
@@ -225,8 +225,8 @@ TEST(Section179Schedule, FiftyRowsFillPage1AndTheTotalsGoOnPage2) {
   PrintingFixture fixture(sameAssets(50,
                                      "description=\"Bench grinder\" acquisitionDate=020286 book1.cost=1500 "
                                      "book1.section179Expense=500"));
-  for (long record = 1; record <= 50; ++record) fixture.lines.lists.section179A.append(record);
-  printSchedules(fixture.print);
+  fixture.put(fixture.lines.lists.section179A, 1, 50);
+  printSchedules(fixture.out, fixture.data());
   constexpr std::string_view title =
       "FORM 4562-A ATTACHMENT: Section A. - Election to Expense Recovery Property (Section 179)";
   std::string expected = section179Header(title, 1);
@@ -237,7 +237,6 @@ TEST(Section179Schedule, FiftyRowsFillPage1AndTheTotalsGoOnPage2) {
                       "     75,000.00     "
                       "     25,000.00");
   EXPECT_EQ(fixture.printed(), expected);
-  EXPECT_EQ(fixture.lines.lists.section179A.count(), 0);
 }
 
 std::string recoveryHeader(std::string_view title) {
@@ -262,14 +261,14 @@ asset 00026 acquisitionDate=060686 book1.cost=150000 book1.currentDepreciation=1
 asset 00027 acquisitionDate=070786 book1.cost=999 book1.currentDepreciation=99 book1.recoveryPeriod=03
 )");
   LineLists& lists = fixture.lines.lists;
-  lists.slot(6).append(21);
-  lists.slot(6).append(22);
-  lists.slot(8).append(23);
-  lists.slot(8).append(24);
-  lists.slot(9).append(27);  // one asset: on the form, not on a schedule
-  lists.slot(15).append(25);
-  lists.slot(15).append(26);
-  printSchedules(fixture.print);
+  fixture.put(lists.slot(6), 21);
+  fixture.put(lists.slot(6), 22);
+  fixture.put(lists.slot(8), 23);
+  fixture.put(lists.slot(8), 24);
+  fixture.put(lists.slot(9), 27);  // one asset: on the form, not on a schedule
+  fixture.put(lists.slot(15), 25);
+  fixture.put(lists.slot(15), 26);
+  printSchedules(fixture.out, fixture.data());
   fixture.printer.pageStart();
   // No credit reduction on these schedules: asset 21's basis is its cost.
   const std::string expected =
@@ -290,8 +289,8 @@ TEST(RecoverySchedules, The54thRowStartsPage2) {
   PrintingFixture fixture(sameAssets(54,
                                      "acquisitionDate=010186 book1.cost=100 book1.currentDepreciation=10 "
                                      "book1.recoveryPeriod=05"));
-  for (long record = 1; record <= 54; ++record) fixture.lines.lists.slot(10).append(record);
-  printSchedules(fixture.print);
+  fixture.put(fixture.lines.lists.slot(10), 1, 54);
+  printSchedules(fixture.out, fixture.data());
   const std::vector<std::string> printed = printedLines(fixture.printed());
   // "<P>", title, empty line, two headings, 53 rows; the 54th row's header
   // begins at the end of the 53rd.
@@ -319,8 +318,8 @@ asset 00033 acquisitionDate=031586 book1.cost=40000 book1.currentDepreciation=20
 
 TEST(AmortizationSchedule, ThreeAssetsOneLineEachAndTheTotals) {
   PrintingFixture fixture(kAmortized);
-  for (long record = 31; record <= 33; ++record) fixture.lines.lists.amortization.append(record);
-  printSchedules(fixture.print);
+  fixture.put(fixture.lines.lists.amortization, 31, 33);
+  printSchedules(fixture.out, fixture.data());
   const auto row = [](std::string_view number, std::string_view period, std::string_view date, std::string_view cost,
                       std::string_view amortization) -> std::string {
     return at(14, number)
@@ -339,26 +338,29 @@ TEST(AmortizationSchedule, ThreeAssetsOneLineEachAndTheTotals) {
 }
 
 TEST(Schedules, NoneWhenTheFormShowedEveryAsset) {
-  // Two amortization assets, one asset in a slot, lists the forms printed
-  // themselves (their counts are 0): nothing is printed.
+  // Two amortization assets, one asset in a slot, seven listed assets, four
+  // and five Section 179 assets: the forms show them all, nothing is printed.
   PrintingFixture fixture(kAmortized);
-  fixture.lines.lists.amortization.append(31);
-  fixture.lines.lists.amortization.append(32);
-  fixture.lines.lists.slot(5).append(33);
-  fixture.lines.lists.slot(16).append(33);
-  fixture.lines.lists.listed.append(31);
-  fixture.lines.lists.listed.resetCount();
-  printSchedules(fixture.print);
+  LineLists& lists = fixture.lines.lists;
+  fixture.put(lists.amortization, 31, 32);
+  fixture.put(lists.slot(5), 33);
+  fixture.put(lists.slot(16), 33);
+  for (int n = 0; n < 7; ++n) fixture.put(lists.listed, 31);
+  for (int n = 0; n < 4; ++n) fixture.put(lists.section179, 32);
+  for (int n = 0; n < 5; ++n) fixture.put(lists.section179A, 33);
+  printSchedules(fixture.out, fixture.data());
   EXPECT_EQ(fixture.printed(), "");
 }
 
 TEST(Schedules, InTheirOrderEachWithItsOwnPageNumbers) {
   PrintingFixture fixture(kAmortized);
   LineLists& lists = fixture.lines.lists;
-  for (LineList* list :
-       {&lists.amortization, &lists.slot(12), &lists.slot(7), &lists.section179A, &lists.section179, &lists.listed})
-    for (long record = 31; record <= 33; ++record) list->append(record);
-  printSchedules(fixture.print);
+  // Each list one asset longer than its form line shows.
+  for (LineList* list : {&lists.amortization, &lists.slot(12), &lists.slot(7)}) fixture.put(*list, 31, 33);
+  for (const auto& [list, count] :
+       {std::pair{&lists.section179A, 6}, std::pair{&lists.section179, 5}, std::pair{&lists.listed, 8}})
+    for (int n = 0; n < count; ++n) fixture.put(*list, 31 + n % 3);
+  printSchedules(fixture.out, fixture.data());
   std::vector<std::string> titles;
   for (const std::string& printed : printedLines(fixture.printed()))
     if (printed.find("ATTACHMENT") != std::string::npos) titles.push_back(printed.substr(printed.find("FORM")));

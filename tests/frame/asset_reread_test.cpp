@@ -29,18 +29,10 @@ struct OpenCompany {
 
 TEST(AssetReread, ReadsOneAssetOfBothMasterFilesByRecordNumber) {
   OpenCompany company;
-  const records::AssetRecords asset = readAssetRecords(company.module(), 2);
+  records::AssetRecords asset;
+  readAssetRecords(company.module(), 2, asset);
   EXPECT_EQ(asset.text(records::master1::description), "Asset 2                  ");
   EXPECT_EQ(asset.text(records::master2::assetNumberCopy), "00002");
-}
-
-TEST(AssetReread, TheMaster1ReadLeavesMaster2Unread) {
-  OpenCompany company;
-  const std::uint64_t master2Reads = company.module().channels.master2->recordsRead();
-  const records::AssetRecords asset = readMaster1Record(company.module(), 3);
-  EXPECT_EQ(asset.text(records::master1::description), "Asset 3                  ");
-  EXPECT_EQ(asset.text(records::master2::assetNumberCopy), std::string(5, '\0'));
-  EXPECT_EQ(company.module().channels.master2->recordsRead(), master2Reads);
 }
 
 }  // namespace

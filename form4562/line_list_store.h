@@ -6,32 +6,40 @@
 // while there is still room (the low-memory report). The block is reserved
 // at once but touched only as entries arrive, so a run uses memory for the
 // entries it makes, not for the whole block.
+//
+// Beside each entry the store keeps what the pages print of its asset
+// (KeptAsset). Those lie outside the block and do not count against its
+// size: the size and the free space are those of the entries alone.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <vector>
+
+#include "form4562/kept_asset.h"
 
 namespace tx::form4562 {
 
-class StringStore;
+class LineListStore;
 
-// An ordered list of record numbers in the store, in the order appended.
-// Its count can be set back to 0 once the form itself has printed the list,
-// so that no attachment follows; the entries stay in the store.
+// An ordered list of entries in the store, in the order appended: the
+// record number of an asset and what the pages print of it.
 class LineList {
  public:
   class Iterator {
    public:
     using iterator_category = std::forward_iterator_tag;
-    using value_type = long;
+    using value_type = KeptAsset;
     using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = long;
+    using pointer = const KeptAsset*;
+    using reference = const KeptAsset&;
 
     Iterator() = default;
-    Iterator(const StringStore* store, std::uint32_t entry, long remaining)
+    Iterator(const LineListStore* store, std::uint32_t entry, long remaining)
         : store_(store), entry_(entry), remaining_(remaining) {}
-    long operator*() const;
+    const KeptAsset& operator*() const;
+    const KeptAsset* operator->() const { return &**this; }
+    long recordNumber() const;
     Iterator& operator++();
     Iterator operator++(int) {
       Iterator before = *this;
@@ -41,39 +49,37 @@ class LineList {
     bool operator==(const Iterator& other) const { return remaining_ == other.remaining_; }
 
    private:
-    const StringStore* store_ = nullptr;
+    const LineListStore* store_ = nullptr;
     std::uint32_t entry_ = 0;
     long remaining_ = 0;
   };
 
   LineList() = default;
-  explicit LineList(StringStore& store) : store_(&store) {}
+  explicit LineList(LineListStore& store) : store_(&store) {}
 
-  // The store must have room (StringStore::freeBytes() of at least
-  // StringStore::kEntryBytes); the line assignment checks that first.
-  void append(long recordNumber);
+  // The store must have room (LineListStore::freeBytes() of at least
+  // LineListStore::kEntryBytes); the line assignment checks that first.
+  void append(long recordNumber, const KeptAsset& asset);
   long count() const { return count_; }
   bool empty() const { return count_ == 0; }
-  // The form printed this list itself: no attachment for it.
-  void resetCount() { count_ = 0; }
 
-  // The first count() entries, in list order.
+  // The entries in list order.
   Iterator begin() const { return Iterator(store_, head_, count_); }
   Iterator end() const { return Iterator(store_, 0, 0); }
 
  private:
-  StringStore* store_ = nullptr;
+  LineListStore* store_ = nullptr;
   std::uint32_t head_ = 0;  // entry numbers in the store
   std::uint32_t tail_ = 0;
   long count_ = 0;
 };
 
-class StringStore {
+class LineListStore {
  public:
   // One list entry: the record number and the link to the next entry of its list.
   static constexpr std::size_t kEntryBytes = 8;
 
-  explicit StringStore(std::size_t bytes);
+  explicit LineListStore(std::size_t bytes);
 
   std::size_t size() const { return size_; }
   std::size_t freeBytes() const { return size_ - used_; }
@@ -81,17 +87,23 @@ class StringStore {
   // Entries are numbered from 1 in the order they were made.
   std::uint32_t recordNumber(std::uint32_t entry) const;
   std::uint32_t next(std::uint32_t entry) const;  // 0 after the last entry of its list
+  const KeptAsset& kept(std::uint32_t entry) const;
 
  private:
   friend class LineList;
 
   // A new entry at the end of the used space, linked to nothing; its number.
-  std::uint32_t newEntry(std::uint32_t recordNumber);
+  std::uint32_t newEntry(std::uint32_t recordNumber, const KeptAsset& asset);
   void link(std::uint32_t from, std::uint32_t to);
+
+  // The kept assets, one per entry, in blocks added as entries arrive, so
+  // that none is ever moved and memory grows with the entries made.
+  static constexpr std::size_t kKeptPerBlock = 1024;
 
   std::size_t size_;
   std::size_t used_ = 0;
   std::unique_ptr<std::uint8_t[]> bytes_;
+  std::vector<std::unique_ptr<KeptAsset[]>> keptBlocks_;
 };
 
 }  // namespace tx::form4562
