@@ -52,6 +52,7 @@ struct PrintingFixture {
     return module;
   }
   std::string printed() const {
+    if (module.channels.printer) module.channels.printer->flush();  // the lines waiting in the sink's buffer
     return std::filesystem::exists(dir / "printer.out") ? tx::test::readFile(dir / "printer.out") : "";
   }
 
