@@ -34,9 +34,14 @@ bool isProgram(const std::filesystem::path& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-bool isFileTheRunReads(const std::string& path, const Drives& drives) {
+// A document that the PDF printer may put in place of `path`: one of the
+// files the run reads is not (68), nor is a folder.
+void checkDocumentPlace(const std::string& path, const Drives& drives) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && drives.isInput(info.st_dev, info.st_ino);
+  if (::stat(path.c_str(), &info) != 0) return;
+  if (drives.isInput(info.st_dev, info.st_ino))
+    throw IoError(code::DeviceUnavailable, path + " is a file the module reads");
+  if (S_ISDIR(info.st_mode)) fail(EISDIR, path);
 }
 
 std::string seconds(std::chrono::milliseconds time) {
@@ -97,8 +102,7 @@ PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_
     // Rendered by the PDF printer program into a new file, which replaces
     // the document only once it is complete.
     pdfFile_ = *setting;
-    if (isFileTheRunReads(pdfFile_, drives))
-      throw IoError(code::DeviceUnavailable, pdfFile_ + " is a file the module reads");
+    checkDocumentPlace(pdfFile_, drives);
     const char* environmentPath = std::getenv("PATH");
     const ProgramSearch search =
         findPdfPrinter(options_.programFolder, options_.searchPath.value_or(environmentPath ? environmentPath : ""));
@@ -267,11 +271,22 @@ void PrinterSink::throwKeptFailure() {
   throw failure;
 }
 
-void PrinterSink::write(std::string_view bytes, std::size_t& taken) {
-  if (!out_.isOpen() && !broken_) fail(EBADF, "printer closed");
+template <class Operation>
+void PrinterSink::attempt(Operation&& operation) {
   try {
     throwKeptFailure();
     restartIfBroken();
+    operation();
+  } catch (const IoError&) {
+    failed_ = true;
+    throw;
+  }
+  failed_ = false;
+}
+
+void PrinterSink::write(std::string_view bytes, std::size_t& taken) {
+  if (!out_.isOpen() && !broken_) fail(EBADF, "printer closed");
+  attempt([&] {
     if (taken < bytes.size()) {
       printout_.append(bytes.substr(taken));
       taken = bytes.size();
@@ -280,23 +295,11 @@ void PrinterSink::write(std::string_view bytes, std::size_t& taken) {
     // A retry sends at once what the failure held back.
     const bool pageDue = !command_.empty() && lineEnds_.size() - linesCounted_ >= kLinesPerPage;
     if (failed_ || waiting() >= kBufferBytes || pageDue) send(true);
-  } catch (const IoError&) {
-    failed_ = true;
-    throw;
-  }
-  failed_ = false;
+  });
 }
 
 void PrinterSink::flush() {
-  try {
-    throwKeptFailure();
-    restartIfBroken();
-    send(true);
-  } catch (const IoError&) {
-    failed_ = true;
-    throw;
-  }
-  failed_ = false;
+  attempt([&] { send(true); });
 }
 
 void PrinterSink::flushBeforeKeyWait() {
@@ -309,27 +312,20 @@ void PrinterSink::flushBeforeKeyWait() {
 }
 
 void PrinterSink::finish() {
-  try {
-    throwKeptFailure();
-    restartIfBroken();
+  attempt([&] {
     send(true);
     out_.close();  // a command sees the end of its input
-    if (!command_.empty()) {
-      if (!waitForCommand(Clock::now() + options_.limits.timeout, true))
-        fail(ETIMEDOUT, "the printer command did not end");
-      int unread = 0;
-      if (::ioctl(unread_.fd(), FIONREAD, &unread) != 0) unread = 0;
-      const bool succeeded = WIFEXITED(childStatus_) && WEXITSTATUS(childStatus_) == 0 && unread == 0;
-      if (!succeeded) commandFailed();
-      unread_.close();
-      printout_.clear();
-      taken_ = 0;
-    }
-  } catch (const IoError&) {
-    failed_ = true;
-    throw;
-  }
-  failed_ = false;
+    if (command_.empty()) return;
+    if (!waitForCommand(Clock::now() + options_.limits.timeout, true))
+      fail(ETIMEDOUT, "the printer command did not end");
+    int unread = 0;
+    if (::ioctl(unread_.fd(), FIONREAD, &unread) != 0) unread = 0;
+    const bool succeeded = WIFEXITED(childStatus_) && WEXITSTATUS(childStatus_) == 0 && unread == 0;
+    if (!succeeded) commandFailed();
+    unread_.close();
+    printout_.clear();
+    taken_ = 0;
+  });
 }
 
 void PrinterSink::close() noexcept {

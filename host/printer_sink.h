@@ -130,6 +130,11 @@ class PrinterSink {
   bool waitForCommand(Clock::time_point deadline, bool stoppable);
   [[noreturn]] void commandFailed();
   void throwKeptFailure();
+  // Runs the work of a call that is a print step's: a failure kept from a
+  // key wait is its failure first, a broken command is started again, and a
+  // failure marks the next call as a retry.
+  template <class Operation>
+  void attempt(Operation&& operation);
   // The command of a run that is left: the end of its input, its time to
   // end, then SIGTERM and SIGKILL (the PDF printer is left to finish).
   void endCommand();
