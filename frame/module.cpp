@@ -18,6 +18,7 @@ void Channels::closeAll() noexcept {
     // A printout that ended is closed by closePrinter() before this.
     printer->close();
     noteCutShort("the printout is incomplete: printing was cut short after " + lines(printer->linesSent()));
+    if (!printer->closeNote().empty()) noteCutShort(printer->closeNote());
   }
   printer.reset();
 }

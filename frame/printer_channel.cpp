@@ -16,9 +16,22 @@ void closePrinter(Module& module) {
 }
 
 PrinterChannel::PrinterChannel(Module& module) : module_(module) {
+  host::PrinterOptions options;
+  options.pdfPaper = module_.host().settings().pdfPaper;
   module_.run(Step::OpenPrinter, [&] {
-    module_.channels.printer =
-        std::make_unique<host::PrinterSink>(module_.host().settings().printer, module_.params().printerDevice);
+    try {
+      module_.channels.printer = std::make_unique<host::PrinterSink>(
+          module_.host().settings().printer, module_.params().printerDevice, module_.drives(), options);
+    } catch (const host::IoError& failure) {
+      // What the host lacks (the PDF printer program) is said once the terminal is given back.
+      if (!failure.hostDetail().empty()) module_.console().addExitNote(failure.hostDetail());
+      throw;
+    }
+  });
+  // The lines held in the sink's buffer go out before every wait for a key,
+  // so that the paper shows what was printed before the prompt.
+  module_.console().beforeKeyWait([&module = module_] {
+    if (module.channels.printer) module.channels.printer->flushBeforeKeyWait();
   });
 }
 

@@ -103,6 +103,7 @@ bool Console::keepKey(Key key) {
 }
 
 Key Console::readKey() {
+  if (beforeKeyWait_) beforeKeyWait_();
   for (;;) {
     leaveIfStopped();
     Key key;

@@ -60,6 +60,10 @@ class Console {
   // Reads a key for input (a prompt or a field): type-ahead first, then the
   // back end. Armed keys never come back from here: their handler runs.
   Key readKey();
+  // Runs at the start of every readKey(): output held back for speed goes
+  // out there, so that what the user answers to has reached its device
+  // (the printer's buffer).
+  void beforeKeyWait(std::function<void()> hook) { beforeKeyWait_ = std::move(hook); }
   // The keyboard check between two work steps: a key pressed now is trapped
   // if armed, otherwise kept as type-ahead.
   void checkpoint();
@@ -97,6 +101,7 @@ class Console {
   std::uint8_t attribute_ = 0x07;
   std::deque<Key> typeAhead_;
   std::map<std::uint16_t, std::function<void()>> traps_;
+  std::function<void()> beforeKeyWait_;
   std::uint16_t runningTrap_ = 0;
   KeyboardToggles toggles_;
   std::vector<std::string> exitNotes_;

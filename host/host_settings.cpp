@@ -73,6 +73,11 @@ HostSettings HostSettings::read(const Lookup& lookup) {
       throw HostSetupError("TX_STRING_SPACE: '" + *space + "' is not a size in bytes");
     settings.stringSpace = bytes;
   }
+  if (auto paper = value(lookup, "TX_PDF_PAPER"); paper && !paper->empty()) {
+    const auto named = pdfPaperNamed(*paper);
+    if (!named) throw HostSetupError("TX_PDF_PAPER must be Letter or A4, not '" + *paper + "'");
+    settings.pdfPaper = *named;
+  }
   settings.quiet = value(lookup, "TX_QUIET").value_or("") == "1";
   settings.noColour = value(lookup, "NO_COLOR").has_value() && !value(lookup, "NO_COLOR")->empty();
   // Other programs read ESCDELAY too: a value that is no delay here is

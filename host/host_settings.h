@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "host/pdf_paper.h"
+
 namespace tx::host {
 
 // The last second SOURCE_DATE_EPOCH may name: 9999-12-31 23:59:59 UTC.
@@ -27,6 +29,7 @@ struct HostSettings {
   bool noColour = false;                             // NO_COLOR
   int escapeDelayMs = 100;                           // ESCDELAY (ms), as ncurses reads it
   std::optional<std::size_t> stringSpace;            // TX_STRING_SPACE (bytes): the reports' list stores
+  PdfPaper pdfPaper = PdfPaper::Letter;              // TX_PDF_PAPER: Letter or A4
 
   using Lookup = std::function<const char*(const char*)>;
   // Reads the settings through `lookup` (getenv in the programs). Throws

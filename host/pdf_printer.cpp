@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "host/cp437.h"
@@ -15,14 +16,20 @@ namespace tx::host {
 
 namespace {
 
-// Landscape Letter in points, with a quarter-inch margin all round.
-constexpr double kPageWidth = 11 * 72;
-constexpr double kPageHeight = 8.5 * 72;
+// Landscape pages in points, with a quarter-inch margin all round.
+struct PaperSize {
+  double width;
+  double height;
+};
+constexpr PaperSize kLetter{11 * 72, 8.5 * 72};
+constexpr PaperSize kA4{297 / 25.4 * 72, 210 / 25.4 * 72};
 constexpr double kMargin = 18;
-constexpr double kLinePitch = (kPageHeight - 2 * kMargin) / PdfPrinter::kLinesPerPage;
-constexpr double kFontSize = 8.5;  // 132 columns of DejaVu Sans Mono fit the width at this size
 
-constexpr unsigned char kEsc = 27;
+// On Letter, 132 columns of DejaVu Sans Mono fill the width at 8.5 points;
+// on other paper the type is scaled by what the columns and lines have room for.
+constexpr double kLetterFontSize = 8.5;
+constexpr double columnWidth(PaperSize paper) { return (paper.width - 2 * kMargin) / PageReader::kColumns; }
+constexpr double linePitch(PaperSize paper) { return (paper.height - 2 * kMargin) / PageReader::kLinesPerPage; }
 
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
   const int fd = *static_cast<const int*>(closure);
@@ -38,71 +45,80 @@ cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned in
 
 }  // namespace
 
-PdfPrinter::PdfPrinter(FileHandle output) : file_(std::move(output)) {
+PdfPrinter::PdfPrinter(FileHandle output, PdfPaper paper) : file_(std::move(output)) {
+  const PaperSize size = paper == PdfPaper::A4 ? kA4 : kLetter;
+  margin_ = kMargin;
+  columnWidth_ = columnWidth(size);
+  linePitch_ = linePitch(size);
+  const double scale = std::min(columnWidth_ / columnWidth(kLetter), linePitch_ / linePitch(kLetter));
   fd_ = file_.fd();
-  surface_ = cairo_pdf_surface_create_for_stream(writeToFile, &fd_, kPageWidth, kPageHeight);
+  surface_ = cairo_pdf_surface_create_for_stream(writeToFile, &fd_, size.width, size.height);
   cairo_ = cairo_create(surface_);
   if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS) {
     close();
     throw IoError(printerErrorCode(ENOMEM), "PDF document");
   }
   cairo_select_font_face(cairo_, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cairo_, kFontSize);
+  cairo_set_font_size(cairo_, kLetterFontSize * scale);
   cairo_set_source_rgb(cairo_, 0, 0, 0);
 }
 
 PdfPrinter::~PdfPrinter() { close(); }
 
-void PdfPrinter::write(std::string_view bytes) {
-  for (char byte : bytes) put(static_cast<unsigned char>(byte));
+const PdfPrinter::Glyph& PdfPrinter::glyph(unsigned char byte) {
+  Glyph& entry = glyphs_[byte];
+  if (entry.known) return entry;
+  entry.known = true;
+  appendUtf8(entry.utf8, byte);
+  cairo_glyph_t* found = nullptr;
+  int count = 0;
+  if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cairo_), 0, 0, entry.utf8.c_str(),
+                                       static_cast<int>(entry.utf8.size()), &found, &count, nullptr, nullptr,
+                                       nullptr) == CAIRO_STATUS_SUCCESS &&
+      count > 0)
+    entry.index = found[0].index;
+  cairo_glyph_free(found);
+  return entry;
 }
 
-void PdfPrinter::put(unsigned char byte) {
-  // Printer commands: ESC and one command byte; the parameterised kind
-  // (ESC ( ..., ESC & ..., ESC * ...) runs up to its closing capital letter.
-  if (control_ == Control::Command) {
-    control_ = byte == '(' || byte == ')' || byte == '&' || byte == '*' ? Control::Parameters : Control::None;
-    return;
-  }
-  if (control_ == Control::Parameters) {
-    if ((byte >= 'A' && byte <= 'Z') || byte == '@') control_ = Control::None;
-    return;
-  }
-  switch (byte) {
-    case kEsc: control_ = Control::Command; return;
-    case '\r': column_ = 0; return;
-    case '\n': newLine(); return;
-    case '\f': newPage(); return;
-    default: break;
-  }
-  if (byte < 32 || byte == 127) return;  // other control bytes: condensed print and the like
-  if (column_ < kColumns && byte != ' ') {
-    std::string text;
-    appendUtf8(text, byte);
-    cairo_move_to(cairo_, kMargin + column_ * (kPageWidth - 2 * kMargin) / kColumns,
-                  kMargin + (line_ + 1) * kLinePitch - kLinePitch * 0.25);
-    cairo_show_text(cairo_, text.c_str());
-    pageUsed_ = true;
-  }
-  ++column_;
+void PdfPrinter::character(int line, int column, unsigned char byte) {
+  if (line != line_.number) showLine();
+  line_.number = line;
+  line_.x.push_back(margin_ + column * columnWidth_);
+  line_.characters.push_back(byte);
 }
 
-void PdfPrinter::newLine() {
-  if (++line_ >= kLinesPerPage) newPage();
+void PdfPrinter::showLine() {
+  if (line_.characters.empty()) return;
+  const double baseline = margin_ + (line_.number + 1) * linePitch_ - linePitch_ * 0.25;
+  std::vector<cairo_glyph_t> glyphs;
+  std::vector<cairo_text_cluster_t> clusters;
+  std::string text;
+  glyphs.reserve(line_.characters.size());
+  clusters.reserve(line_.characters.size());
+  for (std::size_t i = 0; i < line_.characters.size(); ++i) {
+    const Glyph& shown = glyph(line_.characters[i]);
+    glyphs.push_back({shown.index, line_.x[i], baseline});
+    clusters.push_back({static_cast<int>(shown.utf8.size()), 1});
+    text += shown.utf8;
+  }
+  cairo_show_text_glyphs(cairo_, text.data(), static_cast<int>(text.size()), glyphs.data(),
+                         static_cast<int>(glyphs.size()), clusters.data(), static_cast<int>(clusters.size()),
+                         static_cast<cairo_text_cluster_flags_t>(0));
+  line_.x.clear();
+  line_.characters.clear();
+  line_.number = -1;
 }
 
-void PdfPrinter::newPage() {
+void PdfPrinter::endPage() {
+  showLine();
   cairo_show_page(cairo_);
-  line_ = 0;
-  column_ = 0;
-  pageUsed_ = false;
 }
 
 bool PdfPrinter::close() noexcept {
   bool written = true;
   if (cairo_ != nullptr) {
-    // A last page with nothing on it after a form feed is no page.
-    if (pageUsed_) cairo_show_page(cairo_);
+    reader_.end();
     cairo_destroy(cairo_);
     cairo_ = nullptr;
   }

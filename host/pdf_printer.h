@@ -1,51 +1,66 @@
 #pragma once
-// A printer that renders the printer stream as PDF pages: landscape Letter,
-// 132 columns and 66 lines a page in a monospace font. CR returns to the
-// first column, LF goes down a line, a form feed (or a 67th line) starts a
-// new page; printer control sequences (ESC and its command) and other
-// control bytes are left out; code page 437 characters show as Unicode.
-#include <memory>
+// A printer that renders the printer stream as PDF pages: landscape Letter
+// or A4, each page's 132 columns and 66 lines in a monospace font scaled to
+// fit the paper. The stream is read as page_reader.h says; code page 437
+// characters show as Unicode. Each character's glyph is looked up once, and
+// a line goes to the page in one call.
+#include <array>
+#include <cstdint>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "host/file_handle.h"
+#include "host/page_reader.h"
+#include "host/pdf_paper.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
 
 namespace tx::host {
 
-class PdfPrinter {
+class PdfPrinter : private PageReader::Pages {
  public:
   // Writes the document to `output`. Throws IoError with a printer error code.
-  explicit PdfPrinter(FileHandle output);
-  ~PdfPrinter();
+  PdfPrinter(FileHandle output, PdfPaper paper);
+  ~PdfPrinter() override;
   PdfPrinter(const PdfPrinter&) = delete;
   PdfPrinter& operator=(const PdfPrinter&) = delete;
 
-  void write(std::string_view bytes);
+  void write(std::string_view bytes) { reader_.read(bytes); }
   // Completes the document; nothing more is written after it. False when
   // the document could not be written whole.
   bool close() noexcept;
 
-  static constexpr int kColumns = 132;
-  static constexpr int kLinesPerPage = 66;
-
  private:
-  enum class Control { None, Command, Parameters };
+  // A character as the font shows it: its glyph and its text.
+  struct Glyph {
+    unsigned long index = 0;
+    std::string utf8;
+    bool known = false;
+  };
+  // The glyphs of the line in hand and the text they stand for, one
+  // character (cluster) a glyph.
+  struct Line {
+    int number = -1;
+    std::vector<double> x;
+    std::vector<unsigned char> characters;
+  };
 
-  void put(unsigned char byte);
-  void newLine();
-  void newPage();
+  void character(int line, int column, unsigned char byte) override;
+  void endPage() override;
+  const Glyph& glyph(unsigned char byte);
+  void showLine();
 
   FileHandle file_;
   int fd_ = -1;  // file_'s, for the writes cairo makes
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cairo_ = nullptr;
-  int line_ = 0;    // 0-based on the page
-  int column_ = 0;  // 0-based
-  bool pageUsed_ = false;
-  Control control_ = Control::None;
+  double margin_ = 0;
+  double columnWidth_ = 0;
+  double linePitch_ = 0;
+  std::array<Glyph, 256> glyphs_;
+  Line line_;
+  PageReader reader_{*this};
 };
 
 }  // namespace tx::host

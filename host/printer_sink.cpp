@@ -4,15 +4,17 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <filesystem>
+#include <csignal>
+#include <cstdlib>
 
 #include "host/error_codes.h"
-#include "host/io_error.h"
 #include "host/program_start.h"
 #include "host/signals.h"
 
@@ -22,10 +24,29 @@ namespace tx::host {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kWaitSliceMs = 20;
+constexpr const char* kPdfPrinterName = "txpdf";
 
 [[noreturn]] void fail(int err, std::string_view what) { throw IoError(printerErrorCode(err), std::string(what)); }
+
+bool isProgram(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// A document that the PDF printer may put in place of `path`: one of the
+// files the run reads is not (68), nor is a folder.
+void checkDocumentPlace(const std::string& path, const Drives& drives) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return;
+  if (drives.isInput(info.st_dev, info.st_ino))
+    throw IoError(code::DeviceUnavailable, path + " is a file the module reads");
+  if (S_ISDIR(info.st_mode)) fail(EISDIR, path);
+}
+
+std::string seconds(std::chrono::milliseconds time) {
+  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(time).count()) + " s";
+}
 
 }  // namespace
 
@@ -44,14 +65,33 @@ bool namesPdfFile(std::string_view setting) {
   return suffix == ".pdf";
 }
 
-std::string pdfPrinterProgram() {
+std::filesystem::path runningProgramFolder() {
   std::error_code ec;
-  return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "txpdf").string();
+  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
 }
 
-PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_view deviceName,
-                         std::chrono::milliseconds timeout)
-    : timeout_(timeout) {
+ProgramSearch findPdfPrinter(const std::filesystem::path& programFolder, std::string_view searchPath) {
+  ProgramSearch search;
+  search.looked = {programFolder, (programFolder / ".." / "libexec" / "tallix").lexically_normal()};
+  for (std::size_t start = 0; start <= searchPath.size();) {
+    const std::size_t end = std::min(searchPath.find(':', start), searchPath.size());
+    const std::string_view folder = searchPath.substr(start, end - start);
+    search.looked.emplace_back(folder.empty() ? "." : folder);  // an empty entry is the working folder
+    start = end + 1;
+  }
+  if (searchPath.empty()) search.looked.pop_back();  // no PATH: nowhere more to look
+  for (const std::filesystem::path& folder : search.looked) {
+    if (isProgram(folder / kPdfPrinterName)) {
+      search.found = folder / kPdfPrinterName;
+      break;
+    }
+  }
+  return search;
+}
+
+PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_view deviceName, const Drives& drives,
+                         PrinterOptions options)
+    : options_(std::move(options)) {
   if (setting && setting->starts_with('|')) {
     command_ = splitCommand(setting->substr(1));
     if (command_.empty()) fail(ENOENT, "printer command");
@@ -59,53 +99,109 @@ PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_
     return;
   }
   if (setting && namesPdfFile(*setting)) {
-    // Rendered by the PDF printer program beside this one, into the file.
+    // Rendered by the PDF printer program into a new file, which replaces
+    // the document only once it is complete.
     pdfFile_ = *setting;
-    command_ = {pdfPrinterProgram()};
+    checkDocumentPlace(pdfFile_, drives);
+    const char* environmentPath = std::getenv("PATH");
+    const ProgramSearch search =
+        findPdfPrinter(options_.programFolder, options_.searchPath.value_or(environmentPath ? environmentPath : ""));
+    if (!search.found) {
+      std::string folders;
+      for (const std::filesystem::path& folder : search.looked)
+        folders += (folders.empty() ? "" : ", ") + folder.string();
+      throw IoError(code::DeviceUnavailable, "the PDF printer program",
+                    std::string("the PDF printer ") + kPdfPrinterName + " is in none of " + folders +
+                        " (beside the program, its libexec/tallix folder, PATH)");
+    }
+    command_ = {search.found->string(), "--paper", std::string(pdfPaperName(options_.pdfPaper))};
     startCommand();
     return;
   }
-  // A device or FIFO must not block the open (no reader is ENXIO: unavailable).
-  const std::string path = setting ? *setting : defaultFileName(deviceName);
-  out_ = FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
-  if (!out_.isOpen()) fail(errno, path);
+  openFile(setting ? *setting : defaultFileName(deviceName), drives);
 }
 
 PrinterSink::~PrinterSink() { close(); }
 
+void PrinterSink::openFile(const std::string& path, const Drives& drives) {
+  // A device or FIFO must not block the open (no reader is ENXIO: unavailable).
+  out_ = FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
+  if (!out_.isOpen()) fail(errno, path);
+  struct stat info {};
+  if (::fstat(out_.fd(), &info) != 0) fail(errno, path);
+  if (drives.isInput(info.st_dev, info.st_ino)) {
+    out_.close();
+    throw IoError(code::DeviceUnavailable, path + " is a file the module reads");
+  }
+}
+
 void PrinterSink::startCommand() {
-  // A PDF document is made anew by each start; the file is opened here, so
-  // that a path that cannot be written is the printer error of the open.
+  std::vector<std::string> words = command_;
   FileHandle document;
   if (!pdfFile_.empty()) {
-    document = FileHandle(::open(pdfFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
+    // The new document beside the old one, created here, so that a folder
+    // that cannot be written is the printer error of the open.
+    std::string part = pdfFile_ + ".XXXXXX";
+    document = FileHandle(::mkostemp(part.data(), O_CLOEXEC));
     if (!document.isOpen()) fail(errno, pdfFile_);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(document.fd(), 0666 & ~mask);  // as a file the program creates
+    pdfPart_ = part;
+    words.insert(words.end(), {"--finish", pdfPart_, pdfFile_});
   }
+  const auto removePart = [this] {
+    if (!pdfPart_.empty()) ::unlink(pdfPart_.c_str());
+    pdfPart_.clear();
+  };
   int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) fail(errno, "printer pipe");
+  if (::pipe2(ends, O_CLOEXEC) != 0) {
+    const int err = errno;
+    removePart();
+    fail(err, "printer pipe");
+  }
   FileHandle readEnd(ends[0]);
   FileHandle writeEnd(ends[1]);
+  // A small pipe: a slow printer is never more than a little behind the report.
+  ::fcntl(writeEnd.fd(), F_SETPIPE_SZ, kCommandPipeBytes);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, readEnd.fd(), STDIN_FILENO);
   if (document.isOpen()) posix_spawn_file_actions_adddup2(&actions, document.fd(), STDOUT_FILENO);
-  std::vector<char*> argv = argumentVector(command_);
+  std::vector<char*> argv = argumentVector(words);
   const int err = posix_spawnp(&child_, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (err != 0) {
     child_ = -1;
+    removePart();
     fail(err, "printer command");
   }
   ::fcntl(writeEnd.fd(), F_SETFL, O_NONBLOCK);
   out_ = std::move(writeEnd);
   unread_ = std::move(readEnd);
   broken_ = false;
+  taken_ = 0;  // this start is sent the whole printout
 }
 
 bool PrinterSink::commandEnded() {
   if (child_ <= 0) return true;
-  if (::waitpid(child_, &childStatus_, WNOHANG) != child_) return false;
+  const pid_t ended = ::waitpid(child_, &childStatus_, WNOHANG);
+  if (ended == 0 || (ended < 0 && errno == EINTR)) return false;
+  if (ended < 0) childStatus_ = W_EXITCODE(1, 0);  // not ours to wait for: no sign of success
   child_ = -1;
+  // The PDF printer removes a document it could not complete; this makes sure.
+  if (!(WIFEXITED(childStatus_) && WEXITSTATUS(childStatus_) == 0) && !pdfPart_.empty()) ::unlink(pdfPart_.c_str());
+  pdfPart_.clear();
+  return true;
+}
+
+bool PrinterSink::waitForCommand(Clock::time_point deadline, bool stoppable) {
+  while (!commandEnded()) {
+    if (Clock::now() >= deadline) return false;
+    pollfd stop{stoppable ? stopNoticeFd() : -1, POLLIN, 0};
+    ::poll(&stop, 1, kWaitSliceMs);
+    if (stoppable) leaveIfStopped();
+  }
   return true;
 }
 
@@ -117,68 +213,164 @@ void PrinterSink::commandFailed() {
 
 void PrinterSink::restartIfBroken() {
   if (!broken_) return;
-  close();
+  unread_.close();
+  if (child_ > 0) {
+    endCommand();  // it closed its input but lives on
+    closeNote_.clear();
+  }
   startCommand();
-  // Kept whole until the command has taken all of it: a second failure resends it all again.
-  std::size_t resent = 0;
-  send(printout_, resent, false);
+  send(true);
 }
 
-void PrinterSink::send(std::string_view bytes, std::size_t& sent, bool keep) {
-  Clock::time_point idleSince = Clock::now();
-  while (sent < bytes.size()) {
+void PrinterSink::countLinesTaken() {
+  while (linesCounted_ < lineEnds_.size() && lineEnds_[linesCounted_] <= taken_) {
+    ++linesCounted_;
+    ++linesSent_;
+  }
+  if (linesCounted_ == lineEnds_.size()) {
+    lineEnds_.clear();
+    linesCounted_ = 0;
+  }
+}
+
+void PrinterSink::send(bool stoppable, Clock::time_point giveUpAt) {
+  std::optional<Clock::time_point> idleSince;  // since the printer took its last byte, once it takes none
+  while (taken_ < printout_.size()) {
     if (!command_.empty() && commandEnded()) commandFailed();
-    const ssize_t n = ::write(out_.fd(), bytes.data() + sent, bytes.size() - sent);
+    const ssize_t n = ::write(out_.fd(), printout_.data() + taken_, printout_.size() - taken_);
     if (n > 0) {
-      if (keep && !command_.empty()) printout_.append(bytes.substr(sent, static_cast<std::size_t>(n)));
-      sent += static_cast<std::size_t>(n);
-      idleSince = Clock::now();
+      taken_ += static_cast<std::size_t>(n);
+      countLinesTaken();
+      idleSince.reset();
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN) {
-      if (!command_.empty() && errno == EPIPE) commandFailed();
-      fail(errno, "printer");
+      const int err = errno;
+      if (!command_.empty() && err == EPIPE) commandFailed();
+      fail(err, "printer");
     }
     // The printer takes nothing now: wait a little, for it, a stop signal or the time-out.
-    pollfd fds[] = {{out_.fd(), POLLOUT, 0}, {stopNoticeFd(), POLLIN, 0}};
+    const Clock::time_point now = Clock::now();
+    if (!idleSince) idleSince = now;
+    if (now - *idleSince > options_.limits.timeout || now >= giveUpAt) fail(ETIMEDOUT, "printer");
+    pollfd fds[] = {{out_.fd(), POLLOUT, 0}, {stoppable ? stopNoticeFd() : -1, POLLIN, 0}};
     ::poll(fds, 2, kWaitSliceMs);
-    leaveIfStopped();
-    if (Clock::now() - idleSince > timeout_) fail(ETIMEDOUT, "printer");
+    if (stoppable) leaveIfStopped();
+  }
+  if (command_.empty()) {  // on paper: nothing to keep
+    printout_.clear();
+    taken_ = 0;
   }
 }
 
-void PrinterSink::write(std::string_view bytes, std::size_t& sent) {
+void PrinterSink::throwKeptFailure() {
+  if (!keptFailure_) return;
+  const IoError failure = *keptFailure_;
+  keptFailure_.reset();
+  throw failure;
+}
+
+template <class Operation>
+void PrinterSink::attempt(Operation&& operation) {
+  try {
+    throwKeptFailure();
+    restartIfBroken();
+    operation();
+  } catch (const IoError&) {
+    failed_ = true;
+    throw;
+  }
+  failed_ = false;
+}
+
+void PrinterSink::write(std::string_view bytes, std::size_t& taken) {
   if (!out_.isOpen() && !broken_) fail(EBADF, "printer closed");
-  restartIfBroken();
-  send(bytes, sent, true);
-  ++linesSent_;
+  attempt([&] {
+    if (taken < bytes.size()) {
+      printout_.append(bytes.substr(taken));
+      taken = bytes.size();
+      lineEnds_.push_back(printout_.size());
+    }
+    // A retry sends at once what the failure held back.
+    const bool pageDue = !command_.empty() && lineEnds_.size() - linesCounted_ >= kLinesPerPage;
+    if (failed_ || waiting() >= kBufferBytes || pageDue) send(true);
+  });
+}
+
+void PrinterSink::flush() {
+  attempt([&] { send(true); });
+}
+
+void PrinterSink::flushBeforeKeyWait() {
+  if (failed_ || broken_ || keptFailure_ || waiting() == 0) return;
+  try {
+    send(true);
+  } catch (const IoError& failure) {
+    keptFailure_ = failure;
+  }
 }
 
 void PrinterSink::finish() {
-  if (command_.empty()) {
-    out_.close();
-    return;
-  }
-  restartIfBroken();
-  out_.close();  // the command sees the end of its input
-  while (!commandEnded()) {
-    leaveIfStopped();
-    ::poll(nullptr, 0, kWaitSliceMs);
-  }
-  int unread = 0;
-  if (::ioctl(unread_.fd(), FIONREAD, &unread) != 0) unread = 0;
-  const bool succeeded = WIFEXITED(childStatus_) && WEXITSTATUS(childStatus_) == 0 && unread == 0;
-  if (!succeeded) commandFailed();
-  unread_.close();
-  printout_.clear();
+  attempt([&] {
+    send(true);
+    out_.close();  // a command sees the end of its input
+    if (command_.empty()) return;
+    if (!waitForCommand(Clock::now() + options_.limits.timeout, true))
+      fail(ETIMEDOUT, "the printer command did not end");
+    int unread = 0;
+    if (::ioctl(unread_.fd(), FIONREAD, &unread) != 0) unread = 0;
+    const bool succeeded = WIFEXITED(childStatus_) && WEXITSTATUS(childStatus_) == 0 && unread == 0;
+    if (!succeeded) commandFailed();
+    unread_.close();
+    printout_.clear();
+    taken_ = 0;
+  });
 }
 
 void PrinterSink::close() noexcept {
+  if (command_.empty()) {
+    // What waits still goes out, as far as the printer takes it.
+    if (out_.isOpen()) try {
+        send(false, Clock::now() + options_.limits.endGrace);
+      } catch (const IoError&) {
+        // Already reported, or the run is being left: what is on paper stays.
+      }
+    out_.close();
+    return;
+  }
+  if (child_ > 0 || out_.isOpen()) endCommand();
+  unread_.close();
+}
+
+void PrinterSink::endCommand() {
+  const bool pdf = !pdfFile_.empty();
+  const Clock::time_point deadline = Clock::now() + (pdf ? options_.limits.pdfWait : options_.limits.endGrace);
+  if (!broken_ && out_.isOpen()) try {
+      send(false, deadline);
+    } catch (const IoError&) {
+      // The command takes no more: it gets the end of its input with what it has.
+    }
   out_.close();
   unread_.close();
-  // A stopped program leaves the command to finish with what it got.
-  while (!commandEnded() && stopSignal() == 0) ::poll(nullptr, 0, kWaitSliceMs);
+  if (waitForCommand(deadline, false)) return;
+  if (pdf) {
+    // Killed, it would leave no document at all: it completes the document by itself.
+    closeNote_ = "the PDF printer had not finished " + pdfFile_ + " after " + seconds(options_.limits.pdfWait) +
+                 "; it puts the document in place when it has";
+    child_ = -1;
+    return;
+  }
+  const std::string what = "the printer command " + command_.front() + " did not end when the run was left";
+  ::kill(child_, SIGTERM);
+  if (waitForCommand(Clock::now() + options_.limits.killGrace, false)) {
+    closeNote_ = what + ": it was asked to end (SIGTERM)";
+    return;
+  }
+  ::kill(child_, SIGKILL);
+  while (::waitpid(child_, &childStatus_, 0) < 0 && errno == EINTR) {}
+  child_ = -1;
+  closeNote_ = what + ": it was asked to end (SIGTERM) and killed " + seconds(options_.limits.killGrace) + " later";
 }
 
 }  // namespace tx::host

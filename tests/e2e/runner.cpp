@@ -477,6 +477,19 @@ struct Checker {
       for (const auto& line : lines)
         if (!line.empty() && text.find(line) == std::string::npos)
           problem(s, what + " lacks \"" + line + "\": " + text);
+    } else if (what == "pdf" && s.args.size() == 2) {
+      // A whole document (pdftotext reads it to its trailer) with each line in its text.
+      const fs::path pdf = ws.hostPath(s.args[1]);
+      std::string text;
+      const std::string command = "pdftotext -layout -enc UTF-8 '" + pdf.string() + "' - 2>&1";
+      std::FILE* pipe = popen(command.c_str(), "r");
+      char buffer[4096];
+      for (std::size_t n; pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+      if (pipe == nullptr || pclose(pipe) != 0) problem(s, "not a whole PDF document: " + text);
+      else
+        for (const auto& line : lines)
+          if (!line.empty() && text.find(line) == std::string::npos) problem(s, "the document lacks \"" + line + "\"");
     } else if (what == "menu") {
       const bool started = fs::exists(ws.root / "MENU-STARTED");
       const bool want = s.args.size() > 1 && s.args[1] == "started";

@@ -57,6 +57,7 @@ struct PrintingFixture {
   // The run's data from the lines as they stand.
   FormData data() const { return formData(lines, sequence, dataSet.company.text(records::company::name)); }
   std::string printed() const {
+    if (module.channels.printer) module.channels.printer->flush();  // the lines waiting in the sink's buffer
     return std::filesystem::exists(dir / "printer.out") ? tx::test::readFile(dir / "printer.out") : "";
   }
 

@@ -15,23 +15,29 @@ namespace tx {
 namespace {
 
 // A form module on a scripted host whose printer is a file of the scratch
-// directory. The page-start control string is "<P>".
+// directory (or the command `printer`). The page-start control string is "<P>".
 struct PrintingModule {
-  explicit PrintingModule(std::string_view keys = "", std::string failpoints = "")
-      : host(settings(dir, std::move(failpoints)),
+  explicit PrintingModule(std::string_view keys = "", std::string failpoints = "", std::string printer = "")
+      : host(settings(dir, std::move(failpoints), std::move(printer)),
              std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt)),
         module(host, ParameterBlock::parse(test::ParameterBlockBuilder::blank().set("pageStart", "<P>").text())) {
     module.amountMask = "$$###,###,###.##";
   }
 
-  static host::HostSettings settings(const test::TempDir& dir, std::string failpoints) {
+  static host::HostSettings settings(const test::TempDir& dir, std::string failpoints, std::string printer) {
     host::HostSettings s;
     s.driveRoots = {{'C', dir.path()}};
-    s.printer = (dir / "printer.out").string();
+    s.printer = printer.empty() ? (dir / "printer.out").string() : std::move(printer);
     s.failpoints = std::move(failpoints);
     return s;
   }
-  std::string printed() const { return test::readFile(dir / "printer.out"); }
+  // What the printer file holds once the lines waiting in the sink are sent.
+  std::string printed() const {
+    if (module.channels.printer) module.channels.printer->flush();
+    return onPaper();
+  }
+  // What the printer file holds now.
+  std::string onPaper() const { return test::readFile(dir / "printer.out"); }
 
   test::TempDir dir;
   host::Host host;
@@ -198,24 +204,67 @@ TEST(PrinterChannelTest, AFailedLineIsRetriedAndPrintedOnce) {
   }
 }
 
-TEST(PrinterChannelTest, ALineThatFailsPartWayIsResumedWhereItStopped) {
-  PrintingModule fixture;
+// Lines of 100 bytes with their CR LF, numbered from 1.
+std::string numberedLine(int n) {
+  std::string text = "line " + std::to_string(n);
+  text.resize(98, '.');
+  return line(text);
+}
+
+void printNumberedLines(PrinterChannel& channel, int count) {
+  for (int n = 1; n <= count; ++n) {
+    channel.text(numberedLine(n).substr(0, 98));
+    channel.endLine();
+  }
+}
+
+std::string numberedLines(int count) {
+  std::string bytes;
+  for (int n = 1; n <= count; ++n) bytes += numberedLine(n);
+  return bytes;
+}
+
+TEST(PrinterChannelTest, AFilePrinterThatFillsUpMidBufferIsResumedWhereItStopped) {
+  PrintingModule fixture("x x");
   PrinterChannel channel(fixture.module);
-  channel.text("first");
-  channel.endLine();
   std::vector<Failure> seen;
+  int linesBeforeTheFailure = 0;
   std::string onPaperAtFailure;
-  test::FileSizeLimit limit(10);  // room for "first\r\n" and three more bytes
+  // The second block (lines 657 to 1312) goes out when line 1312 is printed,
+  // and the paper runs out at byte 100,050, in the middle of line 1001.
+  test::FileSizeLimit limit(100'050);
   fixture.module.installRecovery(std::make_unique<RetryingRecovery>(seen, [&] {
-    onPaperAtFailure = fixture.printed();
+    fixture.module.console().readKey();  // the error screen's key: nothing is tried meanwhile
+    linesBeforeTheFailure = channel.linesOnPage();
+    onPaperAtFailure = fixture.onPaper();
     limit.lift();  // paper loaded
   }));
-  channel.text("second");
-  channel.endLine();
+  printNumberedLines(channel, 2000);
+  closePrinter(fixture.module);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].code, host::code::OutOfPaper);
-  EXPECT_EQ(onPaperAtFailure, line("first") + "sec");
-  EXPECT_EQ(fixture.printed(), line("first") + line("second"));
+  EXPECT_EQ(seen[0].step, Step::Print);
+  EXPECT_EQ(linesBeforeTheFailure, 1311) << "the failure is the line in hand's";
+  EXPECT_EQ(onPaperAtFailure, numberedLines(2000).substr(0, 100'050));
+  EXPECT_EQ(fixture.onPaper(), numberedLines(2000)) << "every line once";
+}
+
+TEST(PrinterChannelTest, ACommandThatFailsMidBufferIsStartedAgainWithTheWholePrintout) {
+  test::TempDir scripts;
+  // The first start takes 10,000 bytes and fails; the second prints.
+  test::writeFile(scripts / "print.sh", "if [ -e " + (scripts / "tried").string() + " ]; then cat > " +
+                                            (scripts / "paper").string() + "; else touch " +
+                                            (scripts / "tried").string() + "; head -c 10000 >/dev/null; exit 3; fi\n");
+  PrintingModule fixture("x", "", "|sh " + (scripts / "print.sh").string());
+  std::vector<Failure> seen;
+  fixture.module.installRecovery(std::make_unique<RetryingRecovery>(seen, [&] { fixture.module.console().readKey(); }));
+  PrinterChannel channel(fixture.module);
+  printNumberedLines(channel, 500);
+  closePrinter(fixture.module);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].code, host::code::DeviceFault);
+  EXPECT_EQ(seen[0].step, Step::Print);
+  EXPECT_EQ(test::readFile(scripts / "paper"), numberedLines(500)) << "every line once";
 }
 
 TEST(PrinterChannelTest, TheKeyboardIsCheckedBetweenTwoPrintedLinesOnly) {

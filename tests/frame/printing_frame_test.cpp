@@ -34,7 +34,7 @@ std::string parameterBlock(std::string_view setupFlag, std::string_view pitch) {
 
 // A form module on a scripted host whose printer is a file of the scratch
 // directory. F2 is armed as a probe: pressed in a script, it records the
-// screen and the printer bytes of that moment.
+// screen and the bytes on paper at that moment.
 struct PrintingModule {
   explicit PrintingModule(std::string_view keys, std::string_view setupFlag = "N", std::string_view pitch = "10")
       : host(settings(dir), std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt)),
@@ -114,6 +114,7 @@ TEST_P(PrinterSetupTest, TheSetUpStringIsALineOfItsOwn) {
   PrintingModule fixture("", GetParam().flag, GetParam().pitch);
   PrinterChannel channel = openPrinter(fixture.module);
   channel.pageStart();
+  closePrinter(fixture.module);
   EXPECT_EQ(fixture.printed(), GetParam().bytes);
 }
 
@@ -131,8 +132,9 @@ TEST(PrintingFrameTest, F1PausesBetweenTwoLinesUntilAKeyAndPrintingGoesOn) {
   ASSERT_EQ(fixture.screens.size(), 1u);  // the probe, pressed during the pause
   test::expectCells(fixture.screens[0], 18, 27, "Press Any Key To Continue Printing", kNormal);
   test::expectCells(fixture.screens[0], 14, 27, "F1 ", kHighlight);
-  EXPECT_EQ(fixture.printedAtProbe[0], line("one") + line("two"));
+  EXPECT_EQ(fixture.printedAtProbe[0], line("one") + line("two")) << "on paper before the pause waits";
   test::expectCells(fixture.screen(), 18, 27, std::string(35, ' '), kNormal);
+  closePrinter(fixture.module);
   EXPECT_EQ(fixture.printed(), line("one") + line("two") + line("three"));
 }
 

@@ -1,12 +1,15 @@
 // The PDF printer, read back with pdftotext: lines and columns where the
 // printer stream put them, a page per form feed and per 66 lines, printer
-// control sequences left out, code page 437 as Unicode. The printer sink
-// renders it with the PDF printer program beside the test program.
+// control sequences left out, code page 437 as Unicode, on Letter or A4. The
+// printer sink renders it with the PDF printer program beside the test
+// program, and a document is replaced only by a complete one.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "host/host_error.h"
+#include "host/host_settings.h"
 #include "host/io_error.h"
 #include "host/printer_sink.h"
 #include "tests/support/temp_dir.h"
@@ -14,15 +17,37 @@
 namespace tx::host {
 namespace {
 
-// The text of the document, pages ended by form feeds, as pdftotext lays it out.
-std::string textOf(const std::filesystem::path& pdf) {
-  const std::string command = "pdftotext -layout -enc UTF-8 '" + pdf.string() + "' - 2>&1";
+std::string outputOf(const std::string& command) {
   std::FILE* pipe = ::popen(command.c_str(), "r");
   std::string text;
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
   ::pclose(pipe);
   return text;
+}
+
+// The text of the document, pages ended by form feeds, as pdftotext lays it out.
+std::string textOf(const std::filesystem::path& pdf) {
+  return outputOf("pdftotext -layout -enc UTF-8 '" + pdf.string() + "' - 2>&1");
+}
+
+// A PDF printer on drive C of a scratch folder.
+struct PdfPrinters {
+  test::TempDir dir;
+  Drives drives{{{'C', dir.path()}}, 'C'};
+
+  PrinterSink open(const std::filesystem::path& pdf, PdfPaper paper = PdfPaper::Letter) {
+    PrinterOptions options;
+    options.pdfPaper = paper;
+    return PrinterSink(pdf.string(), "LPT1:", drives, options);
+  }
+};
+
+// Only the document is in the folder: no new document left half made.
+bool sinkLeftNothingBeside(const test::TempDir& dir, const std::string& document) {
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    if (entry.path().filename() != document) return false;
+  return true;
 }
 
 void print(PrinterSink& sink, const std::string& bytes) {
@@ -40,10 +65,10 @@ TEST(PdfPrinter, ChosenForAPdfFileName) {
 }
 
 TEST(PdfPrinter, RendersLinesColumnsAndPages) {
-  test::TempDir dir;
-  const std::filesystem::path pdf = dir / "report.pdf";
+  PdfPrinters printers;
+  const std::filesystem::path pdf = printers.dir / "report.pdf";
   {
-    PrinterSink sink(pdf.string(), "LPT1:");
+    PrinterSink sink = printers.open(pdf);
     print(sink, "\x1b(s12H\r\n");                      // a set-up string: a line with nothing to show
     print(sink, "FORM 4562\r\n");                      // line 2
     print(sink, "         Caf\x82 \xC9\xCD\xBB\r\n");  // column 10; é and ╔═╗ from code page 437
@@ -74,18 +99,75 @@ TEST(PdfPrinter, RendersLinesColumnsAndPages) {
 }
 
 TEST(PdfPrinter, ClosedWithoutAWordTheDocumentIsStillWhole) {
-  test::TempDir dir;
-  const std::filesystem::path pdf = dir / "cut.pdf";
+  PdfPrinters printers;
+  const std::filesystem::path pdf = printers.dir / "cut.pdf";
   {
-    PrinterSink sink(pdf.string(), "LPT1:");
+    PrinterSink sink = printers.open(pdf);
     print(sink, "CUT SHORT\r\n");
   }  // the run stopped: the sink is destroyed without close()
   EXPECT_NE(textOf(pdf).find("CUT SHORT"), std::string::npos);
+  EXPECT_TRUE(sinkLeftNothingBeside(printers.dir, "cut.pdf"));
+}
+
+TEST(PdfPrinter, AnOldDocumentIsReplacedOnlyByAWholeOne) {
+  PdfPrinters printers;
+  const std::filesystem::path pdf = printers.dir / "form.pdf";
+  test::writeFile(pdf, "the document of the last run");
+  PrinterSink sink = printers.open(pdf);
+  print(sink, "NEW RUN\r\n");
+  sink.flush();
+  EXPECT_EQ(test::readFile(pdf), "the document of the last run") << "while the new one is being made";
+  sink.finish();
+  EXPECT_NE(textOf(pdf).find("NEW RUN"), std::string::npos);
+  EXPECT_TRUE(sinkLeftNothingBeside(printers.dir, "form.pdf"));
 }
 
 TEST(PdfPrinter, AFolderThatIsMissingIsAPrinterError) {
-  test::TempDir dir;
-  EXPECT_THROW(PrinterSink((dir / "no" / "such.pdf").string(), "LPT1:"), IoError);
+  PdfPrinters printers;
+  EXPECT_THROW(printers.open(printers.dir / "no" / "such.pdf"), IoError);
+}
+
+TEST(PdfPrinter, LetterOrA4WithTheWholePageOnIt) {
+  const struct {
+    PdfPaper paper;
+    const char* size;
+  } cases[] = {{PdfPaper::Letter, "792 x 612 pts (letter)"}, {PdfPaper::A4, "841.89 x 595.276 pts (A4)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    PdfPrinters printers;
+    const std::filesystem::path pdf = printers.dir / "paper.pdf";
+    {
+      PrinterSink sink = printers.open(pdf, c.paper);
+      for (int line = 1; line <= 66; ++line) print(sink, std::string(132, line == 66 ? 'Z' : 'x') + "\r\n");
+      sink.finish();
+    }
+    EXPECT_NE(outputOf("pdfinfo '" + pdf.string() + "'").find(c.size), std::string::npos);
+    const std::string text = textOf(pdf);
+    EXPECT_NE(text.find(std::string(132, 'Z')), std::string::npos) << "the 66th line fits, all 132 columns";
+    EXPECT_EQ(text.find('\f'), text.size() - 1) << "one page";
+  }
+}
+
+TEST(PdfPrinter, ThePaperIsLetterOrA4ByTxPdfPaper) {
+  const auto paper = [](const char* value) {
+    return HostSettings::read(
+               [value](const char* name) { return std::string_view(name) == "TX_PDF_PAPER" ? value : nullptr; })
+        .pdfPaper;
+  };
+  EXPECT_EQ(paper(nullptr), PdfPaper::Letter);
+  EXPECT_EQ(paper(""), PdfPaper::Letter);
+  EXPECT_EQ(paper("a4"), PdfPaper::A4);
+  EXPECT_EQ(paper("A4"), PdfPaper::A4);
+  EXPECT_EQ(paper("Letter"), PdfPaper::Letter);
+  for (const char* bad : {"legal", "A4 ", "a5"}) {
+    SCOPED_TRACE(bad);
+    try {
+      paper(bad);
+      FAIL() << "taken";
+    } catch (const HostSetupError& error) {
+      EXPECT_NE(std::string(error.what()).find("TX_PDF_PAPER must be Letter or A4"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
