@@ -138,6 +138,18 @@ TEST_F(CupsPrinting, ThePrintoutArrivesByteForByte) {
   expectOneWholePrintout(expected);
 }
 
+// The printer command of the retry: lp on the queue and, when lp fails,
+// cupsaccept on the scheduler's own socket. Each run adds lp's status to a
+// file.
+constexpr const char* kPrintOrAccept = R"(#!/bin/sh
+# print-or-accept QUEUE RUNS-FILE ADMIN-SOCKET CUPSACCEPT
+lp -s -d "$1" -o raw
+status=$?
+echo "lp $status" >> "$2"
+[ $status -eq 0 ] || CUPS_SERVER="$3" "$4" "$1"
+exit $status
+)";
+
 // A queue that refuses jobs (cupsreject) makes lp fail: the printer command
 // ended with a status that is not 0, a device fault. The printer command is
 // a wrapper of lp that, when lp fails, makes the queue accept jobs again, as
@@ -145,25 +157,16 @@ TEST_F(CupsPrinting, ThePrintoutArrivesByteForByte) {
 // is started again with the whole printout, and it prints once.
 TEST_F(CupsPrinting, ARefusingQueueIsAPrinterFaultAndTheRetryPrintsItOnce) {
   const std::string expected = printedToFile();
-  ASSERT_EQ(scheduler->client({"cupsreject", PrivateScheduler::kQueue}).status, 0);
+  ASSERT_EQ(scheduler->admin({"cupsreject", PrivateScheduler::kQueue}).status, 0);
   TempDir tools;
   const fs::path wrapper = tools / "print-or-accept";
-  writeFile(wrapper,
-            "#!/bin/sh\n"
-            "lp -s -d " +
-                std::string(PrivateScheduler::kQueue) +
-                " -o raw\n"
-                "status=$?\n"
-                "echo \"lp $status\" >> " +
-                (tools / "runs").string() +
-                "\n"
-                "[ $status -eq 0 ] || " +
-                findProgram("cupsaccept")->string() + " " + PrivateScheduler::kQueue +
-                "\n"
-                "exit $status\n");
+  writeFile(wrapper, kPrintOrAccept);
   ::chmod(wrapper.c_str(), 0755);
+  const std::string command = "|" + wrapper.string() + " " + PrivateScheduler::kQueue + " " +
+                              (tools / "runs").string() + " " + scheduler->adminSocket().string() + " " +
+                              findProgram("cupsaccept")->string();
 
-  const FormRun run = runForm("|" + wrapper.string(), "a x", scheduler->clientSettings());
+  const FormRun run = runForm(command, "a x", scheduler->clientSettings());
   EXPECT_EQ(run.finished.status, 0) << run.finished.output;
   EXPECT_EQ(readFile(tools / "runs"), "lp 1\nlp 0\n");
   // Screen 1 the alignment prompt, 2 the fault when its key is taken, 3 the end.
@@ -181,7 +184,7 @@ TEST_F(CupsPrinting, ARefusingQueueIsAPrinterFaultAndTheRetryPrintsItOnce) {
 // started again. Nothing is lost, and there is no fault to show.
 TEST_F(CupsPrinting, AStoppedQueueKeepsThePrintoutUntilItIsStarted) {
   const std::string expected = printedToFile();
-  ASSERT_EQ(scheduler->client({"cupsdisable", PrivateScheduler::kQueue}).status, 0);
+  ASSERT_EQ(scheduler->admin({"cupsdisable", PrivateScheduler::kQueue}).status, 0);
 
   const FormRun run = runForm(kRecipe, "a", scheduler->clientSettings());
   EXPECT_EQ(run.finished.status, 0) << run.finished.output;
@@ -189,7 +192,7 @@ TEST_F(CupsPrinting, AStoppedQueueKeepsThePrintoutUntilItIsStarted) {
   EXPECT_EQ(scheduler->pendingJobs(), 1u);
   EXPECT_FALSE(fs::exists(scheduler->deviceFile()));
 
-  ASSERT_EQ(scheduler->client({"cupsenable", PrivateScheduler::kQueue}).status, 0);
+  ASSERT_EQ(scheduler->admin({"cupsenable", PrivateScheduler::kQueue}).status, 0);
   expectOneWholePrintout(expected);
 }
 

@@ -81,18 +81,20 @@ PrivateScheduler::~PrivateScheduler() { stop(); }
 
 void PrivateScheduler::writeConfiguration(int port) const {
   const fs::path& s = scratch_.path();
-  writeFile(s / "conf/cupsd.conf",
-            "# One test's scheduler: the loopback address only, nothing advertised or shared.\n"
-            "Listen 127.0.0.1:" +
-                std::to_string(port) +
-                "\n"
-                "Browsing No\n"
-                "DefaultShared No\n"
-                "WebInterface No\n"
-                "LogLevel info\n");
+  // Printing over the loopback address; administration over a socket of its
+  // own, which tells the scheduler who is at the other end.
+  writeFile(s / "conf/cupsd.conf", "# One test's scheduler: nothing advertised or shared.\nListen 127.0.0.1:" +
+                                       std::to_string(port) + "\nListen " + adminSocket().string() +
+                                       "\nBrowsing No\n"
+                                       "DefaultShared No\n"
+                                       "WebInterface No\n"
+                                       "LogLevel info\n"
+                                       "<Location />\n"
+                                       "  Order allow,deny\n"
+                                       "  Allow localhost\n"
+                                       "</Location>\n");
   // Every file of the scheduler in the scratch folder. The built-in policy
-  // stays: anyone here may print, only our group may administer (through
-  // the local certificate in StateDir).
+  // stays: anyone here may print, only our group may administer.
   std::string files;
   for (const auto& [directive, place] : {std::pair{"ServerRoot", "conf"},
                                          {"StateDir", "state"},
@@ -150,7 +152,7 @@ bool PrivateScheduler::start(int port) {
     _exit(127);
   }
 
-  clientSettings_ = {"CUPS_SERVER=127.0.0.1:" + std::to_string(port), "CUPS_STATEDIR=" + (scratch_ / "state").string(),
+  clientSettings_ = {"CUPS_SERVER=127.0.0.1:" + std::to_string(port),
                      "CUPS_SERVERROOT=" + (scratch_ / "conf").string()};
   const Clock::time_point deadline = Clock::now() + kStartTimeout;
   while (Clock::now() < deadline) {
@@ -183,15 +185,21 @@ void PrivateScheduler::stop() noexcept {
 }
 
 void PrivateScheduler::addQueue() const {
-  const Finished added = client(
+  const Finished added = admin(
       {"lpadmin", "-p", kQueue, "-E", "-v", "file://" + deviceFile().string(), "-P", (scratch_ / "raw.ppd").string()});
   if (added.status != 0)
     throw std::runtime_error("lpadmin could not add the queue: " + added.output + "\n" + logTail());
 }
 
-Finished PrivateScheduler::client(std::vector<std::string> argv) const {
+Finished PrivateScheduler::client(std::vector<std::string> argv) const { return run(std::move(argv), clientSettings_); }
+
+Finished PrivateScheduler::admin(std::vector<std::string> argv) const {
+  return run(std::move(argv), {"CUPS_SERVER=" + adminSocket().string(), clientSettings_[1]});
+}
+
+Finished PrivateScheduler::run(std::vector<std::string> argv, const std::vector<std::string>& settings) const {
   argv[0] = findProgram(argv[0]).value_or(argv[0]).string();
-  return runProgram(argv, environmentWith(clientSettings_, {"CUPS_"}), kClientTimeout);
+  return runProgram(argv, environmentWith(settings, {"CUPS_"}), kClientTimeout);
 }
 
 bool PrivateScheduler::waitUntilNoJobIsPending(milliseconds timeout) const {

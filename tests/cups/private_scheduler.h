@@ -32,11 +32,16 @@ class PrivateScheduler {
   PrivateScheduler(const PrivateScheduler&) = delete;
   PrivateScheduler& operator=(const PrivateScheduler&) = delete;
 
-  // NAME=value settings that point CUPS clients (lp and the rest) at this
-  // scheduler, and let them administer it through its local certificate.
+  // NAME=value settings that point CUPS clients (lp, lpstat) at this
+  // scheduler's port, as a user's printing would reach it.
   const std::vector<std::string>& clientSettings() const { return clientSettings_; }
   // Runs a CUPS client program (by name) against the scheduler.
   Finished client(std::vector<std::string> argv) const;
+  // The scheduler's own socket, for its administration (CUPS_SERVER of
+  // lpadmin, cupsaccept and the rest): it knows the user at the other end,
+  // and only our group may administer.
+  std::filesystem::path adminSocket() const { return scratch_ / "admin.sock"; }
+  Finished admin(std::vector<std::string> argv) const;
 
   // Waits, bounded, until the queue holds no job that is not finished.
   bool waitUntilNoJobIsPending(std::chrono::milliseconds timeout) const;
@@ -55,6 +60,7 @@ class PrivateScheduler {
   void writeConfiguration(int port) const;
   void addQueue() const;
   std::size_t jobCount(std::vector<std::string> lpstat) const;
+  Finished run(std::vector<std::string> argv, const std::vector<std::string>& settings) const;
 
   TempDir scratch_;
   pid_t pid_ = -1;
