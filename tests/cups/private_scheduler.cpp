@@ -161,7 +161,9 @@ bool PrivateScheduler::start(int port) {
       pid_ = -1;  // it could not listen or read its configuration
       return false;
     }
-    if (client({"lpstat", "-r"}).status == 0) return true;
+    // lpstat -r ends with status 0 either way: its words tell. Both ways in must answer.
+    const auto running = [](const Finished& asked) { return asked.output == "scheduler is running\n"; };
+    if (running(client({"lpstat", "-r"})) && running(admin({"lpstat", "-r"}))) return true;
     ::poll(nullptr, 0, static_cast<int>(kPollSlice.count()));
   }
   stop();
