@@ -152,8 +152,7 @@ bool PrivateScheduler::start(int port) {
     _exit(127);
   }
 
-  clientSettings_ = {"CUPS_SERVER=127.0.0.1:" + std::to_string(port),
-                     "CUPS_SERVERROOT=" + (scratch_ / "conf").string()};
+  clientSettings_ = settingsFor("127.0.0.1:" + std::to_string(port));
   const Clock::time_point deadline = Clock::now() + kStartTimeout;
   while (Clock::now() < deadline) {
     int status = 0;
@@ -196,7 +195,12 @@ void PrivateScheduler::addQueue() const {
 Finished PrivateScheduler::client(std::vector<std::string> argv) const { return run(std::move(argv), clientSettings_); }
 
 Finished PrivateScheduler::admin(std::vector<std::string> argv) const {
-  return run(std::move(argv), {"CUPS_SERVER=" + adminSocket().string(), clientSettings_[1]});
+  return run(std::move(argv), settingsFor(adminSocket().string()));
+}
+
+std::vector<std::string> PrivateScheduler::settingsFor(const std::string& server) const {
+  // Its ServerRoot holds no client.conf: nothing of the system's client settings applies.
+  return {"CUPS_SERVER=" + server, "CUPS_SERVERROOT=" + (scratch_ / "conf").string()};
 }
 
 Finished PrivateScheduler::run(std::vector<std::string> argv, const std::vector<std::string>& settings) const {

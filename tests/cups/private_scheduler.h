@@ -1,10 +1,10 @@
 #pragma once
 // A CUPS scheduler of the test's own, started as its child: configuration,
-// state, spool, cache and logs in a scratch folder, listening on a free port
-// of the loopback address only, nothing advertised or shared, and one queue
-// whose device is a file. The system's scheduler, if any, is never touched.
-// It is stopped when this object goes, and dies with the test process if
-// the test is killed.
+// state, spool, cache and logs in a scratch folder, listening only on a free
+// port of the loopback address and on a socket in that folder, nothing
+// advertised or shared, and one queue whose device is a file. The system's
+// scheduler, if any, is never touched. It is stopped when this object goes,
+// and dies with the test process if the test is killed.
 #include <sys/types.h>
 
 #include <chrono>
@@ -60,6 +60,7 @@ class PrivateScheduler {
   void writeConfiguration(int port) const;
   void addQueue() const;
   std::size_t jobCount(std::vector<std::string> lpstat) const;
+  std::vector<std::string> settingsFor(const std::string& server) const;
   Finished run(std::vector<std::string> argv, const std::vector<std::string>& settings) const;
 
   TempDir scratch_;
