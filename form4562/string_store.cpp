@@ -17,26 +17,27 @@ std::uint32_t get32(const std::uint8_t* at) {
 
 }  // namespace
 
-// Deliberately not value-initialised: pages of the block are touched only as entries arrive.
-StringStore::StringStore(std::size_t bytes) : size_(bytes), bytes_(new std::uint8_t[bytes]) {}
+StringStore::StringStore(std::size_t bytes) : block_(bytes, "the string store (TX_STRING_SPACE)") {}
 
 std::uint32_t StringStore::newEntry(std::uint32_t recordNumber) {
   if (freeBytes() < kEntryBytes) throw std::length_error("string store full");
-  std::uint8_t* at = bytes_.get() + used_;
+  std::uint8_t* at = block_.data() + used_;
   put32(at, recordNumber);
   put32(at + 4, 0);
   used_ += kEntryBytes;
   return static_cast<std::uint32_t>(used_ / kEntryBytes);
 }
 
-void StringStore::link(std::uint32_t from, std::uint32_t to) { put32(bytes_.get() + (from - 1) * kEntryBytes + 4, to); }
+void StringStore::link(std::uint32_t from, std::uint32_t to) {
+  put32(block_.data() + (from - 1) * kEntryBytes + 4, to);
+}
 
 std::uint32_t StringStore::recordNumber(std::uint32_t entry) const {
-  return get32(bytes_.get() + (entry - 1) * kEntryBytes);
+  return get32(block_.data() + (entry - 1) * kEntryBytes);
 }
 
 std::uint32_t StringStore::next(std::uint32_t entry) const {
-  return get32(bytes_.get() + (entry - 1) * kEntryBytes + 4);
+  return get32(block_.data() + (entry - 1) * kEntryBytes + 4);
 }
 
 void LineList::append(long recordNumber) {

@@ -5,11 +5,13 @@
 // the line assignment watches its free space and stops the asset pass early
 // while there is still room (the low-memory report). The block is reserved
 // at once but touched only as entries arrive, so a run uses memory for the
-// entries it makes, not for the whole block.
+// entries it makes, not for the whole block; a block the host cannot give
+// is a set-up error before the run begins.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <memory>
+
+#include "host/reserved_memory.h"
 
 namespace tx::form4562 {
 
@@ -73,10 +75,11 @@ class StringStore {
   // One list entry: the record number and the link to the next entry of its list.
   static constexpr std::size_t kEntryBytes = 8;
 
+  // Throws HostSetupError when the host cannot give `bytes`.
   explicit StringStore(std::size_t bytes);
 
-  std::size_t size() const { return size_; }
-  std::size_t freeBytes() const { return size_ - used_; }
+  std::size_t size() const { return block_.size(); }
+  std::size_t freeBytes() const { return block_.size() - used_; }
 
   // Entries are numbered from 1 in the order they were made.
   std::uint32_t recordNumber(std::uint32_t entry) const;
@@ -89,9 +92,8 @@ class StringStore {
   std::uint32_t newEntry(std::uint32_t recordNumber);
   void link(std::uint32_t from, std::uint32_t to);
 
-  std::size_t size_;
+  host::ReservedMemory block_;
   std::size_t used_ = 0;
-  std::unique_ptr<std::uint8_t[]> bytes_;
 };
 
 }  // namespace tx::form4562
