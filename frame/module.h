@@ -125,10 +125,6 @@ class Module {
   void useNormalColour() { useColour(params_.normalForeground); }
   void useHighlightColour() { useColour(params_.highlight); }
 
-  // Closes every file as the module ends; what that cuts short is noted in
-  // channels.cutShort.
-  void closeAllForExit() { channels.closeAll(); }
-
   // A report made from part of what it covers (a list out of room): one line
   // for standard error, "the report is incomplete: ...". The same line is
   // noted once.

@@ -121,7 +121,7 @@ int runReport(Module& module, Report& report, std::string_view programName) {
   }
   // Buffered lines are written here, and the terminal is given back before
   // any line goes to standard error, so that it stays below the shell's screen.
-  module.closeAllForExit();
+  module.channels.closeAll();
   module.console().finish(fatal);
   // One rule for every ending: what the run leaves incomplete is said once,
   // in the run's one line, and a run that would end 0 ends 4 instead.

@@ -16,7 +16,7 @@ void restoreDataDirectory(Module& module) {
 }
 
 int startMenuProgram(Module& module, std::string_view presenceName) {
-  module.closeAllForExit();
+  module.channels.closeAll();
   const std::filesystem::path menu =
       module.run(Step::OpenMenu, [&] { return host::testForInput(module.drives(), presenceName); });
   module.useNormalColour();
