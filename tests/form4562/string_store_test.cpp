@@ -1,15 +1,13 @@
 #include "form4562/string_store.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 #include "form4562/string_space.h"
 #include "host/host_error.h"
+#include "tests/support/address_space_limit.h"
 
 namespace tx::form4562 {
 namespace {
@@ -38,20 +36,10 @@ TEST(StringStoreTest, AFullStoreRefusesAnEntryRatherThanOverwrite) {
   EXPECT_EQ(entries(list), (std::vector<long>{1}));
 }
 
-// The address space the process holds now, in bytes.
-rlim_t addressSpaceInUse() {
-  std::ifstream statm("/proc/self/statm");
-  rlim_t pages = 0;
-  statm >> pages;
-  return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-}
-
 // Exits 0 when a store the host cannot give is refused as a set-up error
 // (in a child process: the limit is process-wide).
 [[noreturn]] void reserveBeyondTheLimit() {
-  constexpr rlim_t kRoom = rlim_t{32} << 20;
-  const rlimit limit{addressSpaceInUse() + kRoom, RLIM_INFINITY};
-  if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(10);
+  if (!test::limitAddressSpaceBeyondUse(rlim_t{32} << 20)) std::_Exit(10);
   try {
     StringStore store(std::size_t{256} << 20);
   } catch (const host::HostSetupError& error) {

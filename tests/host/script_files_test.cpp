@@ -2,17 +2,17 @@
 // (TX_KEYS) and the screen log (TX_SCREEN). Only regular files are taken,
 // opened without waiting; anything else is a set-up error.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
+#include <optional>
 
 #include "host/host.h"
 #include "host/host_error.h"
 #include "host/key_script.h"
+#include "tests/support/address_space_limit.h"
 #include "tests/support/console_support.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
@@ -23,20 +23,12 @@ namespace {
 constexpr int kRefused = 0;
 constexpr int kTaken = 1;
 
-rlim_t addressSpaceInUse() {
-  std::ifstream statm("/proc/self/statm");
-  rlim_t pages = 0;
-  statm >> pages;
-  return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-}
-
 // Opens a scripted host in a child process, bounded in time and memory so
 // that an open that waits or a read that never ends fails the test instead
 // of hanging it: exits kRefused for a set-up error, kTaken when it opened.
 [[noreturn]] void openScriptedHost(HostSettings settings) {
   ::alarm(5);
-  const rlimit memory{addressSpaceInUse() + (rlim_t{256} << 20), RLIM_INFINITY};
-  ::setrlimit(RLIMIT_AS, &memory);
+  if (!test::limitAddressSpaceBeyondUse(rlim_t{256} << 20)) std::_Exit(10);
   try {
     Host::open(std::move(settings));
   } catch (const HostSetupError&) {
@@ -45,47 +37,35 @@ rlim_t addressSpaceInUse() {
   std::_Exit(kTaken);
 }
 
-TEST(ScriptFiles, OnlyARegularFileOfAtMostOneMebibyteIsAKeyScript) {
+TEST(ScriptFiles, OnlyRegularFilesAreTakenAndAKeyScriptOfAtMostOneMebibyte) {
   test::TempDir dir;
-  ASSERT_EQ(::mkfifo((dir / "keys.fifo").c_str(), 0644), 0);
+  for (const char* fifo : {"keys.fifo", "screens.fifo"}) ASSERT_EQ(::mkfifo((dir / fifo).c_str(), 0644), 0);
+  test::writeFile(dir / "keys", "");
   test::writeFile(dir / "largest", std::string(kMaxKeyScriptBytes, ' '));
   test::writeFile(dir / "too-large", std::string(kMaxKeyScriptBytes + 1, ' '));
   struct Case {
     std::filesystem::path keys;
+    std::optional<std::filesystem::path> screens;
     int outcome;
   };
   const Case cases[] = {
-      {dir / "keys.fifo", kRefused},  // no writer: the open must not wait for one
-      {"/dev/zero", kRefused},        // a device that never ends
-      {dir.path(), kRefused},         // a folder
-      {dir / "missing", kRefused},   {dir / "too-large", kRefused}, {dir / "largest", kTaken},
+      {dir / "keys.fifo", {}, kRefused},  // no writer: the open must not wait for one
+      {"/dev/zero", {}, kRefused},        // a device that never ends
+      {dir.path(), {}, kRefused},         // a folder
+      {dir / "missing", {}, kRefused},
+      {dir / "too-large", {}, kRefused},
+      {dir / "largest", {}, kTaken},
+      {dir / "keys", dir / "screens.fifo", kRefused},  // no reader: the open must not wait for one
+      {dir / "keys", "/dev/full", kRefused},           // a device that takes nothing
+      {dir / "keys", dir.path(), kRefused},
+      {dir / "keys", dir / "screens.txt", kTaken},  // made anew
   };
   for (const Case& c : cases) {
     HostSettings settings;
     settings.keyScript = c.keys;
-    EXPECT_EXIT(openScriptedHost(settings), ::testing::ExitedWithCode(c.outcome), "") << c.keys;
-  }
-}
-
-TEST(ScriptFiles, OnlyARegularFileIsAScreenLog) {
-  test::TempDir dir;
-  ASSERT_EQ(::mkfifo((dir / "screens.fifo").c_str(), 0644), 0);
-  test::writeFile(dir / "keys", "");
-  struct Case {
-    std::filesystem::path screens;
-    int outcome;
-  };
-  const Case cases[] = {
-      {dir / "screens.fifo", kRefused},  // no reader: the open must not wait for one
-      {"/dev/full", kRefused},           // a device that takes nothing
-      {dir.path(), kRefused},
-      {dir / "screens.txt", kTaken},  // made anew
-  };
-  for (const Case& c : cases) {
-    HostSettings settings;
-    settings.keyScript = dir / "keys";
     settings.screenLog = c.screens;
-    EXPECT_EXIT(openScriptedHost(settings), ::testing::ExitedWithCode(c.outcome), "") << c.screens;
+    EXPECT_EXIT(openScriptedHost(settings), ::testing::ExitedWithCode(c.outcome), "")
+        << c.keys << " " << c.screens.value_or("");
   }
 }
 
