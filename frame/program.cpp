@@ -36,7 +36,8 @@ void help(const ProgramInfo& program) {
       "TX_FAIL, TX_QUIET, NO_COLOR and ESCDELAY; see the README.\n"
       "Keys: Esc then a digit is F1-F10 (0 is F10); Ctrl-C ends the program, Ctrl-Z suspends it.\n"
       "Exit status: 0 handed over to the menu, 1 fatal error, 2 usage or set-up error, 3 key script ran out,\n"
-      "4 the export or printout was cut short, 128 + the signal when stopped by TERM, INT, HUP or QUIT.\n");
+      "4 the run left its export, printout, report or screen log incomplete,\n"
+      "128 + the signal when stopped by TERM, INT, HUP or QUIT.\n");
 }
 
 // Each field of the block as the modules read it: the text at its place
