@@ -1,6 +1,5 @@
 #include "host/host.h"
 
-#include "host/host_error.h"
 #include "host/program_start.h"
 #include "host/script_backend.h"
 #include "host/signals.h"

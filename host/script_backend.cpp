@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "host/host_error.h"
 #include "host/screen_dump.h"
 
 namespace tx::host {
