@@ -1,4 +1,5 @@
-// The write test of the data drive: ZEROBYTE.LDG created and deleted again.
+// The start-up steps: the write test of the data drive, ZEROBYTE.LDG
+// created and deleted again.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
