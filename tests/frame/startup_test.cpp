@@ -1,5 +1,7 @@
 // The start-up steps: the write test of the data drive, ZEROBYTE.LDG
 // created and deleted again.
+#include "frame/startup.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <atomic>
 #include <thread>
 
-#include "frame/startup.h"
 #include "tests/support/scripted_module.h"
 
 namespace tx {
