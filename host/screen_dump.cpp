@@ -1,6 +1,7 @@
 #include "host/screen_dump.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,24 +25,24 @@ std::string screenText(const Screen& screen, CharacterForm form) {
 std::string screenText(const Screen& screen) { return screenText(screen, appendUtf8); }
 
 ScreenLog::ScreenLog(const std::filesystem::path& path)
-    : path_(path), file_(openRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, "the screen log")) {
-  const off_t end = ::lseek(file_.fd(), 0, SEEK_END);
-  size_ = end < 0 ? 0 : end;
-}
+    : path_(path), file_(openRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, "the screen log")) {}
 
 bool ScreenLog::append(std::string_view text) {
   if (failure_ != 0) return false;
-  const off_t before = size_;
-  while (!text.empty()) {
-    const ssize_t n = ::write(file_.fd(), text.data(), text.size());
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(file_.fd(), text.data() + written, text.size() - written);
     if (n <= 0) {
       failure_ = n < 0 ? errno : EIO;  // a write that takes nothing would never end
-      // The part that went out is taken back: the log keeps whole entries.
-      [[maybe_unused]] const int cut = ::ftruncate(file_.fd(), before);
+      // The part that went out, at the end of the file, is taken back: the
+      // log keeps whole entries.
+      struct stat info {};
+      if (written > 0 && ::fstat(file_.fd(), &info) == 0 && info.st_size >= static_cast<off_t>(written)) {
+        [[maybe_unused]] const int cut = ::ftruncate(file_.fd(), info.st_size - static_cast<off_t>(written));
+      }
       return false;
     }
-    size_ += n;
-    text.remove_prefix(static_cast<std::size_t>(n));
+    written += static_cast<std::size_t>(n);
   }
   return true;
 }

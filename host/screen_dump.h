@@ -2,8 +2,6 @@
 // The text form of the screen: 25 rows, right-trimmed, each ending in a
 // line feed; UTF-8 for scripted runs, or any other form of the characters.
 // And the screen log of scripted runs, which such texts are appended to.
-#include <sys/types.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -42,7 +40,6 @@ class ScreenLog {
  private:
   std::filesystem::path path_;
   FileHandle file_;
-  off_t size_ = 0;  // bytes of whole entries
   int failure_ = 0;
 };
 
