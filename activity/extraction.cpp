@@ -73,8 +73,14 @@ ActivityList Extraction::Extract(Phase phase) {
     key += (acquisitions ? acquired : disposed).sortText();
     // The acquisition scan keeps a reserve of key space; in both phases the
     // list ends at its capacity or when a key no longer fits.
+    const bool full = keys.size() == kCapacity;
     const bool shortOfSpace = acquisitions && freeSpace < kKeySpaceReserve;
-    if (keys.size() == kCapacity || shortOfSpace || !keySpace_.take(key.size())) {
+    if (full || shortOfSpace || !keySpace_.take(key.size())) {
+      const std::string entries = (acquisitions ? " acquisitions" : " dispositions");
+      module.noteIncomplete(
+          "the report is incomplete: " +
+          (full ? "its list is full at " + std::to_string(kCapacity) + entries
+                : "the key space (TX_STRING_SPACE) ran out after " + std::to_string(keys.size()) + entries));
       ShowOutOfMemory();
       break;
     }

@@ -3,7 +3,8 @@
 // per phase, which builds the list of the phase's assets (sort key and
 // record number), sorts it, and in the acquisition phase adds up the cost
 // held when the report year opens. Esc during a scan asks whether to stop;
-// a list that runs out of room ends its scan with a notice.
+// a list that runs out of room ends its scan with a notice, and the run
+// notes that its report is incomplete (said on standard error at the end).
 #include <string>
 #include <vector>
 

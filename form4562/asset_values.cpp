@@ -28,7 +28,12 @@ StoredAmount storedAmount(const records::AssetRecords& asset, const records::Fie
 }  // namespace
 
 TaxYearWindow TaxYearWindow::of(std::string_view taxYear, int yearEndMonth) {
-  const int base = static_cast<int>(textValue(taxYear)) * 100;
+  // A tax year has two digits, and so have the years of the files' dates:
+  // from 100 on a year lies after every one of them, below -1 before every
+  // one. Held to -100..100 it keeps that meaning and its months stay in range.
+  constexpr double kBeyondEveryDate = 100;
+  const double year = std::fmin(std::fmax(textValue(taxYear), -kBeyondEveryDate), kBeyondEveryDate);
+  const int base = static_cast<int>(year) * 100;
   if (yearEndMonth == 12) return {base + 1, base + 12};
   return {base + yearEndMonth + 1, base + yearEndMonth + 100};
 }

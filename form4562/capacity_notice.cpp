@@ -1,11 +1,16 @@
 #include "form4562/capacity_notice.h"
 
+#include <string>
+
+#include "form4562/string_space.h"
 #include "frame/printing_frame.h"
 #include "frame/screens.h"
 
 namespace tx::form4562 {
 
 void showCapacityNotice(Module& module) {
+  module.noteIncomplete("the report is incomplete: its line lists filled the string store of " +
+                        std::to_string(stringSpaceSetting(module.host().settings())) + " bytes (TX_STRING_SPACE)");
   module.useHighlightColour();
   attentionTone(module);
   showText(module, 12, 17, "*** OUT OF MEMORY - REPORT IS INCOMPLETE ***");

@@ -1,7 +1,8 @@
 #pragma once
 // The notice shown when the string store runs short during the asset pass:
-// the report that follows is incomplete. After a key the printing legend
-// comes back, as printing starts at once.
+// the report that follows is incomplete, which the run also notes for
+// standard error. After a key the printing legend comes back, as printing
+// starts at once.
 #include "frame/module.h"
 
 namespace tx::form4562 {

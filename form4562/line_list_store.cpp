@@ -17,15 +17,14 @@ std::uint32_t get32(const std::uint8_t* at) {
 
 }  // namespace
 
-// Deliberately not value-initialised: pages of the block are touched only as entries arrive.
-LineListStore::LineListStore(std::size_t bytes) : size_(bytes), bytes_(new std::uint8_t[bytes]) {}
+LineListStore::LineListStore(std::size_t bytes) : block_(bytes, "the string store (TX_STRING_SPACE)") {}
 
 std::uint32_t LineListStore::newEntry(std::uint32_t recordNumber, const KeptAsset& asset) {
   if (freeBytes() < kEntryBytes) throw std::length_error("line list store full");
   const std::size_t index = used_ / kEntryBytes;
   if (index % kKeptPerBlock == 0) keptBlocks_.push_back(std::make_unique<KeptAsset[]>(kKeptPerBlock));
   keptBlocks_.back()[index % kKeptPerBlock] = asset;
-  std::uint8_t* at = bytes_.get() + used_;
+  std::uint8_t* at = block_.data() + used_;
   put32(at, recordNumber);
   put32(at + 4, 0);
   used_ += kEntryBytes;
@@ -33,15 +32,15 @@ std::uint32_t LineListStore::newEntry(std::uint32_t recordNumber, const KeptAsse
 }
 
 void LineListStore::link(std::uint32_t from, std::uint32_t to) {
-  put32(bytes_.get() + (from - 1) * kEntryBytes + 4, to);
+  put32(block_.data() + (from - 1) * kEntryBytes + 4, to);
 }
 
 std::uint32_t LineListStore::recordNumber(std::uint32_t entry) const {
-  return get32(bytes_.get() + (entry - 1) * kEntryBytes);
+  return get32(block_.data() + (entry - 1) * kEntryBytes);
 }
 
 std::uint32_t LineListStore::next(std::uint32_t entry) const {
-  return get32(bytes_.get() + (entry - 1) * kEntryBytes + 4);
+  return get32(block_.data() + (entry - 1) * kEntryBytes + 4);
 }
 
 const KeptAsset& LineListStore::kept(std::uint32_t entry) const {

@@ -5,7 +5,8 @@
 // the line assignment watches its free space and stops the asset pass early
 // while there is still room (the low-memory report). The block is reserved
 // at once but touched only as entries arrive, so a run uses memory for the
-// entries it makes, not for the whole block.
+// entries it makes, not for the whole block; a block the host cannot give
+// is a set-up error before the run begins.
 //
 // Beside each entry the store keeps what the pages print of its asset
 // (KeptAsset). Those lie outside the block and do not count against its
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "form4562/kept_asset.h"
+#include "host/reserved_memory.h"
 
 namespace tx::form4562 {
 
@@ -79,10 +81,11 @@ class LineListStore {
   // One list entry: the record number and the link to the next entry of its list.
   static constexpr std::size_t kEntryBytes = 8;
 
+  // Throws HostSetupError when the host cannot give `bytes`.
   explicit LineListStore(std::size_t bytes);
 
-  std::size_t size() const { return size_; }
-  std::size_t freeBytes() const { return size_ - used_; }
+  std::size_t size() const { return block_.size(); }
+  std::size_t freeBytes() const { return block_.size() - used_; }
 
   // Entries are numbered from 1 in the order they were made.
   std::uint32_t recordNumber(std::uint32_t entry) const;
@@ -100,9 +103,8 @@ class LineListStore {
   // that none is ever moved and memory grows with the entries made.
   static constexpr std::size_t kKeptPerBlock = 1024;
 
-  std::size_t size_;
+  host::ReservedMemory block_;
   std::size_t used_ = 0;
-  std::unique_ptr<std::uint8_t[]> bytes_;
   std::vector<std::unique_ptr<KeptAsset[]>> keptBlocks_;
 };
 

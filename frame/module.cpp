@@ -1,5 +1,10 @@
 #include "frame/module.h"
 
+#include <algorithm>
+#include <exception>
+
+#include "host/host_error.h"
+
 namespace tx {
 
 void Channels::closeAll() noexcept {
@@ -44,9 +49,38 @@ void Module::armCancel() {
   console().arm(host::keys::F10, [] { throw LeaveForMenu{}; });
 }
 
-void Module::closeAllForExit() {
-  channels.closeAll();
-  if (!channels.cutShort.empty()) console().addExitNote(channels.cutShort);
+void Module::recover(const Failure& failure) {
+  // Noted only while an exception leaves the recovery: an exit, F10, a stop.
+  struct Leaving {
+    Module& module;
+    Step step;
+    int exceptions = std::uncaught_exceptions();
+    ~Leaving() {
+      if (std::uncaught_exceptions() > exceptions) module.unfinished_.set(static_cast<std::size_t>(step));
+    }
+  } leaving{*this, failure.step};
+  recovery_->handle(failure);
+}
+
+void Module::outOfMemoryBetweenSteps() {
+  if (!recovery_ || !lastStep_) throw host::HostSetupError("there is not enough memory to start");
+  recover(Failure{host::code::OutOfMemory, *lastStep_});
+  throw LeaveForMenu{};
+}
+
+void Module::noteIncomplete(std::string line) {
+  if (std::find(incomplete_.begin(), incomplete_.end(), line) == incomplete_.end())
+    incomplete_.push_back(std::move(line));
+}
+
+std::string Module::whatIsIncomplete() const {
+  std::vector<std::string> parts = incomplete_;
+  if (unfinished_.test(static_cast<std::size_t>(Step::OpenPrinter)))
+    parts.emplace_back("the printout is incomplete: printing was cut short after 0 lines");
+  if (!channels.cutShort.empty()) parts.push_back(channels.cutShort);
+  std::string line;
+  for (const std::string& part : parts) line += (line.empty() ? "" : "; ") + part;
+  return line;
 }
 
 }  // namespace tx

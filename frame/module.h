@@ -4,14 +4,18 @@
 // through run(), which reports a failure to the recovery and, when the
 // recovery answers retry, runs the step again.
 #include <array>
+#include <bitset>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/parameter_block.h"
 #include "frame/records.h"
 #include "frame/steps.h"
+#include "host/error_codes.h"
 #include "host/files.h"
 #include "host/host.h"
 #include "host/io_error.h"
@@ -22,9 +26,10 @@ namespace tx {
 // Thrown to leave the work in hand for the return to the menu; caught only
 // at the top of the module.
 struct LeaveForMenu {};
-// The exit status of a run whose export or printout was cut short, when no
-// menu program takes over.
-inline constexpr int kExitCutShort = 4;
+// The exit status of a run that left something incomplete (an export or a
+// printout cut short, a report of part of the company), when no menu
+// program takes over.
+inline constexpr int kExitIncomplete = 4;
 
 // Thrown to end the program on a fatal error, with the exit status.
 struct FatalStop {
@@ -80,19 +85,31 @@ class Module {
 
   void installRecovery(std::unique_ptr<Recovery> recovery) { recovery_ = std::move(recovery); }
 
+  // Memory a step cannot get is the system's out of memory (7), answered by
+  // the recovery as any failure of the step.
   template <class Operation>
   decltype(auto) run(Step step, Operation&& operation) {
     for (;;) {
       try {
+        lastStep_ = step;
         if (auto code = failpoints_[static_cast<std::size_t>(step)].nextRun()) throw host::IoError(*code, "failpoint");
         return operation();
       } catch (const host::IoError& failure) {
         if (!recovery_) throw;
         noteFailure(step, failure);
-        recovery_->handle(Failure{failure.code(), step});
+        recover(Failure{failure.code(), step});
+      } catch (const std::bad_alloc&) {
+        if (!recovery_) throw;
+        recover(Failure{host::code::OutOfMemory, step});
       }
     }
   }
+
+  // Memory the work could not get between two steps: the recovery answers
+  // out of memory (7) as a failure of the step run last. Nothing is left to
+  // retry, so the work in hand is left (LeaveForMenu) whatever it answers.
+  // Before any step has run under a recovery it is a host set-up error.
+  [[noreturn]] void outOfMemoryBetweenSteps();
 
   // What the host lacked at the last failure ("drive B: is /srv/acct, which
   // does not exist"); empty when it lacked no path.
@@ -108,9 +125,15 @@ class Module {
   void useNormalColour() { useColour(params_.normalForeground); }
   void useHighlightColour() { useColour(params_.highlight); }
 
-  // Closes every file as the module ends; an export cut short leaves its
-  // note for standard error, which follows once the terminal is given back.
-  void closeAllForExit();
+  // A report made from part of what it covers (a list out of room): one line
+  // for standard error, "the report is incomplete: ...". The same line is
+  // noted once.
+  void noteIncomplete(std::string line);
+  // Everything the run leaves incomplete, in one line for standard error:
+  // the report's notes, a printout that never started (its printer could
+  // not be opened and the run was left at the error screen: cut short after
+  // 0 lines), an export or printout cut short. Empty when nothing is.
+  std::string whatIsIncomplete() const;
 
   // F10 from now on leaves the work in hand for the return to the menu.
   void armCancel();
@@ -119,11 +142,17 @@ class Module {
   host::Host& host_;
   ParameterBlock params_;
   void noteFailure(Step step, const host::IoError& failure);
+  // Hands the failure to the recovery; a recovery that leaves the run
+  // instead of retrying leaves the step unfinished.
+  void recover(const Failure& failure);
 
   std::unique_ptr<Recovery> recovery_;
   std::array<host::Failpoint, kStepCount> failpoints_;
+  std::optional<Step> lastStep_;
   std::optional<Step> lastFailedStep_;
-  std::string lastHostDetail_;  // what the host lacked at the last failure, if anything
+  std::string lastHostDetail_;           // what the host lacked at the last failure, if anything
+  std::bitset<kStepCount> unfinished_;   // steps whose failure left the work in hand
+  std::vector<std::string> incomplete_;  // the report's notes
 };
 
 }  // namespace tx

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,8 @@ void help(const ProgramInfo& program) {
       "TX_FAIL, TX_QUIET, NO_COLOR and ESCDELAY; see the README.\n"
       "Keys: Esc then a digit is F1-F10 (0 is F10); Ctrl-C ends the program, Ctrl-Z suspends it.\n"
       "Exit status: 0 handed over to the menu, 1 fatal error, 2 usage or set-up error, 3 key script ran out,\n"
-      "4 the export or printout was cut short, 128 + the signal when stopped by TERM, INT, HUP or QUIT.\n");
+      "4 the run left its export, printout, report or screen log incomplete,\n"
+      "128 + the signal when stopped by TERM, INT, HUP or QUIT.\n");
 }
 
 // Each field of the block as the modules read it: the text at its place
@@ -68,24 +70,27 @@ void checkFailpointNames(const host::HostSettings& settings) {
   for (const auto& failpoint : host::parseFailpoints(settings.failpoints)) failpointStep(failpoint.step);
 }
 
-// The line on standard error when a stop signal ends the run, with what it
-// cut short.
-std::string whatAStopCutShort(int signal, const std::string& cutShort) {
-  std::string line = "stopped by " + std::string(host::stopSignalName(signal));
-  if (!cutShort.empty()) line += "; " + cutShort;
-  return line;
+// One line for standard error: why the run ended early, and what it left
+// incomplete.
+std::string endingLine(const std::string& reason, const std::string& incomplete) {
+  if (reason.empty() || incomplete.empty()) return reason + incomplete;
+  return reason + "; " + incomplete;
 }
 
 }  // namespace
 
 int runReport(Module& module, Report& report, std::string_view programName) {
   int status = 0;
-  std::string message;  // one line for standard error
+  std::string reason;  // why the run ended early
   bool fatal = false;
   try {
     try {
-      report.work();
-      closePrinter(module);
+      try {
+        report.work();
+        closePrinter(module);
+      } catch (const std::bad_alloc&) {
+        module.outOfMemoryBetweenSteps();
+      }
     } catch (const LeaveForMenu&) {}
     for (;;) {
       try {
@@ -98,23 +103,33 @@ int runReport(Module& module, Report& report, std::string_view programName) {
     if (const int signal = host::stopSignal(); signal != 0) throw host::StopRequest{signal};
   } catch (const FatalStop& stop) {
     fatal = true;  // its screen waits for no key: it must stay in view
-    message = "stopped: " + stop.reason;
-    if (!module.lastHostDetail().empty()) message += "; " + module.lastHostDetail();
+    reason = "stopped: " + stop.reason;
+    if (!module.lastHostDetail().empty()) reason += "; " + module.lastHostDetail();
     status = stop.exitStatus;
   } catch (const host::ScriptExhausted& exhausted) {
-    message = exhausted.what();
+    reason = exhausted.what();
     status = 3;
   } catch (const host::StopRequest& stop) {
-    module.channels.closeAll();  // an export or printout cut short says how far it got
-    message = whatAStopCutShort(stop.signal, module.channels.cutShort);
-    module.channels.cutShort.clear();  // said in this one line
+    reason = "stopped by " + std::string(host::stopSignalName(stop.signal));
     status = host::stopExitStatus(stop.signal);
+  } catch (const host::HostSetupError& error) {
+    reason = error.what();
+    status = 2;
+  } catch (const std::bad_alloc&) {
+    // Only where no recovery answers it any more: on the way to the menu.
+    reason = "stopped: out of memory";
+    status = 1;
   }
   // Buffered lines are written here, and the terminal is given back before
   // any line goes to standard error, so that it stays below the shell's screen.
-  module.closeAllForExit();
+  module.channels.closeAll();
   module.console().finish(fatal);
-  if (!message.empty()) complain(programName, message);
+  // One rule for every ending: what the run leaves incomplete is said once,
+  // in the run's one line, and a run that would end 0 ends 4 instead.
+  std::string incomplete = module.whatIsIncomplete();
+  if (const std::string lost = module.console().lostOutput(); !lost.empty()) incomplete = endingLine(incomplete, lost);
+  if (status == 0 && !incomplete.empty()) status = kExitIncomplete;
+  if (const std::string line = endingLine(reason, incomplete); !line.empty()) complain(programName, line);
   return status;
 }
 
@@ -158,6 +173,9 @@ int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int ar
     return runReport(module, *report, program.name);
   } catch (const host::HostSetupError& error) {
     complain(program.name, error.what());
+    return 2;
+  } catch (const std::bad_alloc&) {
+    complain(program.name, "there is not enough memory to start");
     return 2;
   }
 }

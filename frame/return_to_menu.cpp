@@ -16,7 +16,7 @@ void restoreDataDirectory(Module& module) {
 }
 
 int startMenuProgram(Module& module, std::string_view presenceName) {
-  module.closeAllForExit();
+  module.channels.closeAll();
   const std::filesystem::path menu =
       module.run(Step::OpenMenu, [&] { return host::testForInput(module.drives(), presenceName); });
   module.useNormalColour();
@@ -24,7 +24,7 @@ int startMenuProgram(Module& module, std::string_view presenceName) {
     const int code = module.host().startMenu(menu.string());
     if (code != host::kNotAHostProgram) throw host::IoError(code, "start of the menu program");
   });
-  return module.channels.cutShort.empty() ? 0 : kExitCutShort;
+  return 0;
 }
 
 int handOverToMenu(Module& module, std::string_view presenceName, const std::function<void()>& installRecovery) {

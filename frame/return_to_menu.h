@@ -19,8 +19,9 @@ struct RepeatHandOver {};
 void restoreDataDirectory(Module& module);
 
 // The presence test of the menu program (failing with 53 when missing) and
-// its start. Returns the exit status when the module simply ends: the menu
-// file is not a program of this host.
+// its start. Returns the exit status when the module simply ends (the menu
+// file is not a program of this host): 0, which the end of the run makes 4
+// when it left something incomplete.
 int startMenuProgram(Module& module, std::string_view presenceName);
 
 // Every file closed, the data directory restored, then the menu program

@@ -2,6 +2,7 @@
 
 #include "frame/dos_services.h"
 #include "frame/screens.h"
+#include "host/error_codes.h"
 #include "host/files.h"
 
 namespace tx {
@@ -96,7 +97,13 @@ void writeTest(Module& module) {
       host::RandomFile probe(module.drives(), name, host::RandomFile::kDefaultRecordLength,
                              host::RandomFile::Mode::ReadWrite);
     }
-    host::deleteFile(module.drives(), name);
+    try {
+      host::deleteFile(module.drives(), name);
+    } catch (const host::IoError& failure) {
+      // Another module's write test on the same drive deleted it first: the
+      // probe is gone, which is all the delete is for.
+      if (failure.code() != host::code::FileNotFound) throw;
+    }
   });
 }
 

@@ -91,6 +91,8 @@ class Console {
   void finish(bool keepLastScreen = false);
   // A line for standard error when the module ends; the same line is noted once.
   void addExitNote(const std::string& line);
+  // What the back end could not keep (ConsoleBackend::lostOutput).
+  std::string lostOutput() const { return backend_->lostOutput(); }
 
  private:
   // Passes a key through the toggles and the trap table; false when trapped.

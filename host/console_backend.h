@@ -3,6 +3,7 @@
 // keys and sound tones. Two back ends exist: the ncurses terminal and the
 // scripted virtual screen.
 #include <optional>
+#include <string>
 
 #include "host/keys.h"
 #include "host/screen.h"
@@ -38,6 +39,10 @@ class ConsoleBackend {
   // (a fatal stop that waits for no key): a terminal leaves it on the
   // shell's screen.
   virtual void finishInView(Screen& screen) { finish(screen); }
+
+  // What the back end could not keep (a screen log that could not be
+  // written), in one line for standard error; empty when nothing was lost.
+  virtual std::string lostOutput() const { return {}; }
 };
 
 }  // namespace tx::host

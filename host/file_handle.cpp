@@ -1,6 +1,14 @@
 #include "host/file_handle.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "host/host_error.h"
 
 namespace tx::host {
 
@@ -21,6 +29,16 @@ int FileHandle::release() {
 void FileHandle::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+}
+
+FileHandle openRegularFile(const std::filesystem::path& path, int flags, std::string_view what) {
+  const std::string name = std::string(what) + " " + path.string();
+  FileHandle file(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  if (!file.isOpen()) throw HostSetupError("cannot open " + name + ": " + std::strerror(errno));
+  struct stat info {};
+  if (::fstat(file.fd(), &info) != 0) throw HostSetupError("cannot look at " + name + ": " + std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) throw HostSetupError(name + " is not a regular file");
+  return file;
 }
 
 }  // namespace tx::host

@@ -1,5 +1,7 @@
 #pragma once
 // An open host file descriptor, closed on destruction.
+#include <filesystem>
+#include <string_view>
 
 namespace tx::host {
 
@@ -18,5 +20,11 @@ class FileHandle {
  private:
   int fd_ = -1;
 };
+
+// Opens a file that a setting names (the key script, the screen log) with
+// open(2) `flags`, without waiting: a FIFO in its place cannot block the
+// open. Only a regular file is kept; anything else, or a file that cannot be
+// opened, is a HostSetupError that names it as `what`.
+FileHandle openRegularFile(const std::filesystem::path& path, int flags, std::string_view what);
 
 }  // namespace tx::host

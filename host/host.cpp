@@ -1,9 +1,5 @@
 #include "host/host.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "host/host_error.h"
 #include "host/program_start.h"
 #include "host/script_backend.h"
 #include "host/signals.h"
@@ -16,11 +12,7 @@ namespace {
 std::unique_ptr<ConsoleBackend> makeBackend(const HostSettings& settings) {
   if (!settings.keyScript)
     return openTerminalBackend(TerminalOptions{settings.quiet, settings.noColour, settings.escapeDelayMs});
-  std::ifstream in(*settings.keyScript, std::ios::binary);
-  if (!in) throw HostSetupError("cannot read the key script " + settings.keyScript->string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::make_unique<ScriptBackend>(parseKeyScript(text.str()), settings.screenLog);
+  return std::make_unique<ScriptBackend>(readKeyScript(*settings.keyScript), settings.screenLog);
 }
 
 }  // namespace

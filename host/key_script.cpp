@@ -1,12 +1,18 @@
 #include "host/key_script.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "host/cp437.h"
+#include "host/file_handle.h"
 #include "host/host_error.h"
 
 namespace tx::host {
@@ -101,6 +107,24 @@ std::vector<ScriptKey> parseKeyScript(std::string_view text) {
     }
   }
   return script;
+}
+
+std::vector<ScriptKey> readKeyScript(const std::filesystem::path& path) {
+  const FileHandle file = openRegularFile(path, O_RDONLY, "the key script");
+  // One byte more than allowed tells a file that is too large.
+  std::string text(kMaxKeyScriptBytes + 1, '\0');
+  std::size_t size = 0;
+  while (size < text.size()) {
+    const ssize_t n = ::read(file.fd(), text.data() + size, text.size() - size);
+    if (n < 0) throw HostSetupError("cannot read the key script " + path.string() + ": " + std::strerror(errno));
+    if (n == 0) break;
+    size += static_cast<std::size_t>(n);
+  }
+  if (size > kMaxKeyScriptBytes)
+    throw HostSetupError("the key script " + path.string() + " is larger than " +
+                         std::to_string(kMaxKeyScriptBytes / 1024 / 1024) + " MiB");
+  text.resize(size);
+  return parseKeyScript(text);
 }
 
 }  // namespace tx::host

@@ -1,5 +1,11 @@
 #include "host/screen_dump.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "host/cp437.h"
 
 namespace tx::host {
@@ -17,5 +23,28 @@ std::string screenText(const Screen& screen, CharacterForm form) {
 }
 
 std::string screenText(const Screen& screen) { return screenText(screen, appendUtf8); }
+
+ScreenLog::ScreenLog(const std::filesystem::path& path)
+    : path_(path), file_(openRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, "the screen log")) {}
+
+bool ScreenLog::append(std::string_view text) {
+  if (failure_ != 0) return false;
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(file_.fd(), text.data() + written, text.size() - written);
+    if (n <= 0) {
+      failure_ = n < 0 ? errno : EIO;  // a write that takes nothing would never end
+      // The part that went out, at the end of the file, is taken back: the
+      // log keeps whole entries.
+      struct stat info {};
+      if (written > 0 && ::fstat(file_.fd(), &info) == 0 && info.st_size >= static_cast<off_t>(written)) {
+        [[maybe_unused]] const int cut = ::ftruncate(file_.fd(), info.st_size - static_cast<off_t>(written));
+      }
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
 
 }  // namespace tx::host

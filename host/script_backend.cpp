@@ -1,23 +1,17 @@
 #include "host/script_backend.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
-#include "host/host_error.h"
 #include "host/screen_dump.h"
 
 namespace tx::host {
 
 ScriptBackend::ScriptBackend(std::vector<ScriptKey> script, std::optional<std::filesystem::path> screenLog)
     : script_(script.begin(), script.end()) {
-  if (screenLog) {
-    log_ = std::fopen(screenLog->c_str(), "ae");
-    if (log_ == nullptr) throw HostSetupError("cannot open the screen log " + screenLog->string());
-  }
-}
-
-ScriptBackend::~ScriptBackend() {
-  if (log_ != nullptr) std::fclose(log_);
+  if (screenLog) log_.emplace(*screenLog);
 }
 
 Key ScriptBackend::deliver(Screen& screen) {
@@ -41,20 +35,25 @@ std::optional<Key> ScriptBackend::pollWorkKey(Screen& screen) {
 }
 
 void ScriptBackend::tone(int frequency, double ticks) {
-  if (log_ == nullptr) return;
-  char text[32];
-  if (ticks == std::floor(ticks)) std::snprintf(text, sizeof text, "%.0f", ticks);
-  else std::snprintf(text, sizeof text, "%g", ticks);
-  std::fprintf(log_, "--- tone %d %s\n", frequency, text);
-  std::fflush(log_);
+  if (!log_) return;
+  char text[48];
+  if (ticks == std::floor(ticks)) std::snprintf(text, sizeof text, "--- tone %d %.0f\n", frequency, ticks);
+  else std::snprintf(text, sizeof text, "--- tone %d %g\n", frequency, ticks);
+  log_->append(text);
 }
 
 void ScriptBackend::finish(Screen& screen) { logScreen(screen); }
 
 void ScriptBackend::logScreen(const Screen& screen) {
-  if (log_ == nullptr) return;
-  std::fprintf(log_, "--- screen %d\n%s", ++screensLogged_, screenText(screen).c_str());
-  std::fflush(log_);
+  if (!log_) return;
+  if (log_->append("--- screen " + std::to_string(++screensLogged_) + "\n" + screenText(screen))) ++screensKept_;
+}
+
+std::string ScriptBackend::lostOutput() const {
+  if (!log_ || log_->failure() == 0) return {};
+  return "the screen log " + log_->path().string() + " is incomplete: writing it failed after " +
+         std::to_string(screensKept_) + (screensKept_ == 1 ? " screen (" : " screens (") +
+         std::strerror(log_->failure()) + ")";
 }
 
 }  // namespace tx::host

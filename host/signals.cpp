@@ -1,6 +1,7 @@
 #include "host/signals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
@@ -51,8 +52,10 @@ void installSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = note;
   sigemptyset(&action.sa_mask);
-  // Library calls (terminal output) carry on; waits poll the notice instead.
-  action.sa_flags = SA_RESTART;
+  // No SA_RESTART: a call that waits (an open, a read, a write) is not
+  // resumed after a stop but fails with EINTR, and every wait of the
+  // program also polls the notice.
+  action.sa_flags = 0;
   for (const StopSignalName& stop : kStopSignals) sigaction(stop.signal, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
@@ -67,6 +70,17 @@ void leaveIfStopped() {
 int stopNoticeFd() { return noticeRead; }
 
 void requestStop(int signal) { note(signal); }
+
+void waitUnlessStopped(std::chrono::milliseconds duration) {
+  const auto end = std::chrono::steady_clock::now() + duration;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || arrived != 0) return;
+    pollfd notice{noticeRead, POLLIN, 0};
+    // Another signal (a window resize) ends the poll early with EINTR: wait on.
+    ::poll(&notice, noticeRead >= 0 ? 1 : 0, static_cast<int>(left.count()));
+  }
+}
 
 std::string_view stopSignalName(int signal) {
   for (const StopSignalName& stop : kStopSignals)

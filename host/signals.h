@@ -4,6 +4,7 @@
 // or wait and leaves by StopRequest, so that on the way out the lines
 // produced are written, the files closed and the terminal given back; the
 // program then ends with status 128 + the signal.
+#include <chrono>
 #include <string_view>
 
 namespace tx::host {
@@ -30,6 +31,9 @@ int stopNoticeFd();
 // A stop the program asks for itself, as if the signal had arrived (a
 // Ctrl-C typed as a key is SIGINT).
 void requestStop(int signal);
+
+// Waits `duration`, or less when a stop signal arrives meanwhile.
+void waitUnlessStopped(std::chrono::milliseconds duration);
 
 // "SIGTERM", "SIGINT", "SIGHUP", "SIGQUIT"; empty for any other signal.
 std::string_view stopSignalName(int signal);

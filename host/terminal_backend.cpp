@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "host/screen_dump.h"
+#include "host/signals.h"
 #include "host/terminal_glyphs.h"
 #include "host/terminal_input.h"
 #include "host/terminal_painter.h"
@@ -71,7 +71,9 @@ class TerminalBackend final : public ConsoleBackend {
     beep();
     // The PC waits while its speaker sounds; so do we, which also keeps
     // tones in a row apart.
-    if (ticks > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ticks / kTicksPerSecond));
+    if (ticks > 0)
+      waitUnlessStopped(
+          std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(ticks / kTicksPerSecond)));
   }
 
   // The terminal goes back to the shell (or to the menu program about to

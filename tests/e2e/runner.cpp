@@ -36,6 +36,9 @@ struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The exit status of a case that cannot run in this build (ctest SKIP_RETURN_CODE).
+constexpr int kSkipped = 77;
+
 // ---- The parameter block -------------------------------------------------
 
 // The parameter block of the case; nullopt when the case gives none at all.
@@ -89,9 +92,10 @@ struct Workspace {
   std::map<char, fs::path> drives;  // mapped drives
   char current = 'C';
   std::map<std::string, std::string> env;
-  bool menuStarted = false;             // TX_MENU records its start
-  std::vector<fs::path> inputs;         // files the set-up wrote for the program to read
-  std::optional<rlim_t> fileSizeLimit;  // bytes, as `ulimit -f` would set it
+  bool menuStarted = false;                 // TX_MENU records its start
+  std::vector<fs::path> inputs;             // files the set-up wrote for the program to read
+  std::optional<rlim_t> fileSizeLimit;      // bytes, as `ulimit -f` would set it
+  std::optional<rlim_t> addressSpaceLimit;  // bytes, as `ulimit -v` would set it
 
   // A DOS path "X:\dir\name" on the host; existing names match in any case.
   fs::path hostPath(const std::string& dos) const {
@@ -171,8 +175,9 @@ Workspace setUp(const Case& c, const fs::path& root) {
           }
         }
     } else if (s.kind == "limit") {
-      if (s.args.size() != 2 || s.args[0] != "file-size") throw Failure("limit: expected file-size BYTES");
-      ws.fileSizeLimit = std::stoull(s.args[1]);
+      if (s.args.size() != 2 || (s.args[0] != "file-size" && s.args[0] != "address-space"))
+        throw Failure("limit: expected file-size BYTES or address-space BYTES");
+      (s.args[0] == "file-size" ? ws.fileSizeLimit : ws.addressSpaceLimit) = std::stoull(s.args[1]);
     } else if (s.kind == "menu") {
       for (const auto& line : s.lines) {
         if (line == "absent") menu = false;
@@ -264,10 +269,11 @@ int runProgram(const fs::path& program, std::vector<std::string> arguments, cons
     dup2(out, 1);
     dup2(err, 2);
     if (chdir(ws.root.c_str()) != 0) _exit(126);
-    if (ws.fileSizeLimit) {
-      const rlimit limit{*ws.fileSizeLimit, *ws.fileSizeLimit};
-      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
-    }
+    const auto limit = [](__rlimit_resource_t resource, std::optional<rlim_t> bytes) {
+      const rlimit value{bytes.value_or(RLIM_INFINITY), bytes.value_or(RLIM_INFINITY)};
+      return !bytes || setrlimit(resource, &value) == 0;
+    };
+    if (!limit(RLIMIT_FSIZE, ws.fileSizeLimit) || !limit(RLIMIT_AS, ws.addressSpaceLimit)) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -472,6 +478,11 @@ struct Checker {
     } else if (what == "no" && s.args.size() == 2 && s.args[1] == "printer") {
       if (fs::exists(ws.root / "printer.out") && fs::file_size(ws.root / "printer.out") > 0)
         problem(s, "the printer received bytes");
+    } else if ((what == "stderr" || what == "stdout") && s.args.size() > 1 && s.args[1] == "exact") {
+      std::string want;
+      for (const auto& line : lines) want += line + "\n";
+      if (const std::string text = readBytes(ws.root / (what + ".txt")); text != want)
+        problem(s, what + " is not exactly the lines given: " + text);
     } else if (what == "stderr" || what == "stdout") {
       std::string text = readBytes(ws.root / (what + ".txt"));
       for (const auto& line : lines)
@@ -578,6 +589,13 @@ int main(int argc, char** argv) {
     const Case c = tx::e2e::readCase(argv[showOnly ? 2 : 1]);
     tx::test::TempDir dir;
     Workspace ws = setUp(c, dir.path());
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer reserves far more address space than any such limit.
+    if (ws.addressSpaceLimit) {
+      std::cout << "skipped: an address-space limit does not apply to a program built with AddressSanitizer\n";
+      return kSkipped;
+    }
+#endif
     const auto before = snapshot(ws.root);
     const auto inputs = contents(ws.inputs);
     const int status = runProgram(fs::absolute(argv[showOnly ? 3 : 2]) / c.program, programArguments(c), ws);

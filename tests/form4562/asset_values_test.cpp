@@ -69,5 +69,32 @@ TEST(AssetValuesTest, DamagedFieldsGiveTheValuesOfTheirText) {
   EXPECT_EQ(a.kept.assetNumber.view(), "ABCDE");
 }
 
+TEST(TaxYearWindowTest, ATaxYearBeyondTwoDigitsLiesBeyondEveryDate) {
+  struct Case {
+    const char* taxYear;
+    int yearEndMonth;
+    int firstMonth, lastMonth;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"86",       12,  8601,  8612},
+      {"86",        6,  8607,  8706},
+      {"X",        12,     1,    12},   // not a number: year 0
+      {"99999999", 12, 10001, 10012},   // after every date: 99/99 is year-month 9999
+      {"1E10",      6, 10007, 10106},
+      {"1E300",    12, 10001, 10012},
+      {"-5",       12,  -499,  -488},   // before every date
+      {"-1E300",    6, -9993, -9894},   // held at -100
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const TaxYearWindow window = TaxYearWindow::of(c.taxYear, c.yearEndMonth);
+    EXPECT_EQ(window.firstMonth, c.firstMonth) << c.taxYear;
+    EXPECT_EQ(window.lastMonth, c.lastMonth) << c.taxYear;
+  }
+  EXPECT_TRUE(TaxYearWindow::of("1E300", 12).beforeThisYear(9912));
+  EXPECT_TRUE(TaxYearWindow::of("-7", 6).afterThisYear(0));
+}
+
 }  // namespace
 }  // namespace tx::form4562

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "form4562/string_space.h"
+#include "host/host_error.h"
+#include "tests/support/address_space_limit.h"
 
 namespace tx::form4562 {
 namespace {
@@ -72,6 +75,22 @@ TEST(LineListStoreTest, AFullStoreRefusesAnEntryRatherThanOverwrite) {
   EXPECT_THROW(list.append(2, numbered(2)), std::length_error);
   EXPECT_EQ(recordNumbers(list), (std::vector<long>{1}));
   EXPECT_EQ(assetNumbers(list), (std::vector<std::string>{"1    "}));
+}
+
+// Exits 0 when a store the host cannot give is refused as a set-up error
+// (in a child process: the limit is process-wide).
+[[noreturn]] void reserveBeyondTheLimit() {
+  if (!test::limitAddressSpaceBeyondUse(rlim_t{32} << 20)) std::_Exit(10);
+  try {
+    LineListStore store(std::size_t{256} << 20);
+  } catch (const host::HostSetupError& error) {
+    std::_Exit(std::string_view(error.what()).find("string store") != std::string_view::npos ? 0 : 11);
+  }
+  std::_Exit(12);
+}
+
+TEST(LineListStoreTest, AStoreTheHostCannotGiveIsASetUpError) {
+  EXPECT_EXIT(reserveBeyondTheLimit(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(StringSpaceTest, WithoutASettingTheStoreHoldsEveryAssetOnEveryList) {

@@ -1,0 +1,116 @@
+// How a run ends (runReport): its exit status and its one line on standard
+// error, for each way the work can end.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <vector>
+
+#include "frame/program.h"
+#include "host/host_error.h"
+#include "tests/support/scripted_module.h"
+
+namespace tx {
+namespace {
+
+// Leaves the work in hand on every failure, as the recoveries do for out of
+// memory, remembering what it was asked.
+class LeavingRecovery : public Recovery {
+ public:
+  explicit LeavingRecovery(std::vector<Failure>& seen) : seen_(seen) {}
+  void handle(const Failure& failure) override {
+    seen_.push_back(failure);
+    throw LeaveForMenu{};
+  }
+
+ private:
+  std::vector<Failure>& seen_;
+};
+
+// A report made of a work function and a return function.
+class ScriptedReport : public Report {
+ public:
+  ScriptedReport(std::function<void()> work, std::function<int()> back)
+      : work_(std::move(work)), back_(std::move(back)) {}
+  void work() override { work_(); }
+  int returnToMenu() override { return back_(); }
+
+ private:
+  std::function<void()> work_;
+  std::function<int()> back_;
+};
+
+struct Ending {
+  int status;
+  std::string standardError;
+};
+
+Ending endingOf(
+    Module& module, const std::function<void()>& work, const std::function<int()>& back = [] { return 0; }) {
+  ScriptedReport report(work, back);
+  testing::internal::CaptureStderr();
+  const int status = runReport(module, report, "TXTEST");
+  return {status, testing::internal::GetCapturedStderr()};
+}
+
+TEST(ProgramEnding, MemoryMissingBetweenStepsGoesToTheRecoveryAndThenToTheMenu) {
+  test::TempDir dir;
+  test::ScriptedModule scripted(dir, "");
+  std::vector<Failure> seen;
+  scripted.module->installRecovery(std::make_unique<LeavingRecovery>(seen));
+  bool returned = false;
+  const Ending ending = endingOf(
+      *scripted.module,
+      [&] {
+        scripted.module->run(Step::ReadMaster, [] {});
+        throw std::bad_alloc();
+      },
+      [&] {
+        returned = true;
+        return 0;
+      });
+  EXPECT_EQ(ending.status, 0);
+  EXPECT_EQ(ending.standardError, "");
+  EXPECT_TRUE(returned);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].code, host::code::OutOfMemory);
+  EXPECT_EQ(seen[0].step, Step::ReadMaster);
+}
+
+TEST(ProgramEnding, EachEndingSaysWhyAndWhatIsIncompleteInOneLine) {
+  struct Case {
+    const char* what;
+    std::function<void(Module&)> work;
+    std::function<int()> back;
+    int status;
+    const char* line;
+  };
+  const auto none = [] { return 0; };
+  const Case cases[] = {
+      {"a report of part of the company", [](Module& m) { m.noteIncomplete("the report is incomplete: X"); }, none, 4,
+       "TXTEST: the report is incomplete: X\n"},
+      {"a set-up error found in the run", [](Module&) { throw host::HostSetupError("the terminal has gone away"); },
+       none, 2, "TXTEST: the terminal has gone away\n"},
+      {"both",
+       [](Module& m) {
+         m.noteIncomplete("the report is incomplete: X");
+         throw host::HostSetupError("the terminal has gone away");
+       },
+       none, 2, "TXTEST: the terminal has gone away; the report is incomplete: X\n"},
+      {"memory missing on the way to the menu", [](Module&) {}, []() -> int { throw std::bad_alloc(); }, 1,
+       "TXTEST: stopped: out of memory\n"},
+      {"nothing incomplete", [](Module&) {}, none, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    test::ScriptedModule scripted(dir, "");
+    const Ending ending = endingOf(
+        *scripted.module, [&] { c.work(*scripted.module); }, c.back);
+    EXPECT_EQ(ending.status, c.status);
+    EXPECT_EQ(ending.standardError, c.line);
+  }
+}
+
+}  // namespace
+}  // namespace tx
