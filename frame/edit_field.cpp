@@ -68,7 +68,7 @@ class Field {
         type(static_cast<char>(c), p);
         ++p;
       } else if (!key.isExtended()) {
-        console.tone(kRefusedKeyFrequency, kRefusedTicks);
+        refuseFieldKey(console, key);
       } else if (key == keys::ShiftTab) {
         return back();
       } else if (key == keys::Left) {
@@ -90,7 +90,7 @@ class Field {
       } else if (key != keys::Ins) {
         // Ins is the keyboard's own: the toggle has flipped already.
         acceptRemaining_ = false;
-        console.tone(kRefusedMoveFrequency, kRefusedTicks);
+        refuseFieldKey(console, key);
       }
     }
     return accepted(text_, FieldExit::Accepted);
@@ -171,6 +171,10 @@ class Field {
 };
 
 }  // namespace
+
+void refuseFieldKey(host::Console& console, host::Key key) {
+  console.tone(key.isExtended() ? kRefusedMoveFrequency : kRefusedKeyFrequency, kRefusedTicks);
+}
 
 FieldAnswer editField(Module& module, const FieldPlace& place, std::string_view initial, bool& acceptRemaining) {
   std::string start(initial.substr(0, static_cast<std::size_t>(place.length)));

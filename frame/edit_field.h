@@ -37,6 +37,10 @@ struct FieldPlace {
   FieldCharacters characters = FieldCharacters::Digits;
 };
 
+// The tone for a key a field does not take: 400 Hz for a plain key, 600 Hz
+// for an extended one, 5 ticks each.
+void refuseFieldKey(host::Console& console, host::Key key);
+
 // Edits the field starting from `initial` (cut or padded with blanks to the
 // field's length). While `acceptRemaining` is on, the field takes its initial
 // value at once without reading a key; End switches it on.

@@ -16,9 +16,6 @@ constexpr int kBoundWidth = 12;
 constexpr int kKindColumn = 9;
 constexpr int kFromColumn = 28;
 constexpr int kToColumn = 44;
-constexpr int kRefusedKeyFrequency = 400;
-constexpr int kRefusedMoveFrequency = 600;
-constexpr int kRefusedTicks = 5;
 
 constexpr std::string_view kFieldKeys = "Enter: next  Shift-Tab: back  End: take the rest as it stands  Esc: menu";
 constexpr std::string_view kKindKeys = "Space/Backspace: next/previous kind  Del: none  Enter: next  Esc: menu";
@@ -48,9 +45,8 @@ FieldExit chooseKind(Module& module, const AnswerField& field, const CompanyInfo
     console.printAt(field.place.row, field.place.column, fitted(kindName(criterion.kind, company), kKindWidth));
     module.useNormalColour();
     showHints(module,
-              criterion.kind != nullptr
-                  ? "Compares " + std::string(criterion.kind->compares) + "; From and To as typed, * for no limit"
-                  : "No criterion on this row",
+              criterion.kind != nullptr ? "Compares " + std::string(criterion.kind->compares) + "; * for no limit"
+                                        : "No criterion on this row",
               kKindKeys);
   };
   // Index 0 is no criterion, 1-10 the kinds.
@@ -95,7 +91,7 @@ FieldExit chooseKind(Module& module, const AnswerField& field, const CompanyInfo
         if (criterion.kind != nullptr && std::toupper(static_cast<unsigned char>(name[0])) == std::toupper(c)) break;
       }
     } else {
-      console.tone(key.isExtended() ? kRefusedMoveFrequency : kRefusedKeyFrequency, kRefusedTicks);
+      refuseFieldKey(console, key);
     }
   }
 }

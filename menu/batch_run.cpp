@@ -321,14 +321,24 @@ class BatchFolder {
   fs::path path_;
 };
 
-// The non-blank rows of the last screen in a screen log.
+// The texts of the last screen in a screen log: each row with text, without
+// the frame and the blanks around it.
 std::vector<std::string> lastScreen(const fs::path& log) {
+  static const std::vector<std::string> kFrame = {"\u2554", "\u2557", "\u255A", "\u255D", "\u2550", "\u2551"};
   std::ifstream in(log);
   std::vector<std::string> rows;
   std::string line;
   while (std::getline(in, line)) {
-    if (line.starts_with("--- screen")) rows.clear();
-    else if (!line.starts_with("--- tone") && line.find_first_not_of(' ') != std::string::npos) rows.push_back(line);
+    if (line.starts_with("--- screen")) {
+      rows.clear();
+      continue;
+    }
+    if (line.starts_with("--- tone")) continue;
+    for (const std::string& piece : kFrame)
+      for (std::size_t at = line.find(piece); at != std::string::npos; at = line.find(piece, at))
+        line.replace(at, piece.size(), " ");
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string::npos) rows.push_back(line.substr(first, line.find_last_not_of(' ') - first + 1));
   }
   return rows;
 }
