@@ -52,7 +52,8 @@ std::variant<std::string, std::string> writtenBound(const CriterionKind& kind, s
   }
   switch (kind.form) {
     case BoundForm::Text:
-      if (typed.size() > kind.width) return wrong("at most " + std::to_string(kind.width) + " characters");
+      if (typed.size() > kind.width)
+        return wrong("at most " + std::to_string(kind.width) + (kind.width == 1 ? " character" : " characters"));
       if (typed.find_first_of("\"\x1A") != std::string_view::npos)
         return wrong("a \" or code 26 cannot stand in the file");
       return ok(std::string(typed) + std::string(kind.width - typed.size(), ' '));

@@ -208,14 +208,16 @@ Settings parseSettings(std::string_view text, const fs::path& file, const Lookup
   Settings settings;
   settings.file = file;
   const Context context{file.parent_path(), lookup};
-  std::map<std::string, int> seen;  // key -> its line
+  std::map<std::string, int> seen;  // key (a drive's in capitals) -> its line
   for (const KeyValue& entry : document.entries()) {
-    if (const auto first = seen.find(entry.key); first != seen.end())
+    const bool driveKey = entry.key.starts_with(kDriveKey);
+    const auto letter = driveKey ? driveLetter(std::string_view(entry.key).substr(kDriveKey.size())) : std::nullopt;
+    if (driveKey && !letter) throw fail(entry.line, "'" + entry.key + "' names no drive letter (drive.A to drive.Z)");
+    const std::string key = driveKey ? std::string(kDriveKey) + *letter : entry.key;
+    if (const auto first = seen.find(key); first != seen.end())
       throw fail(entry.line, entry.key + " is set twice (first on line " + std::to_string(first->second) + ")");
-    seen[entry.key] = entry.line;
-    if (entry.key.starts_with(kDriveKey)) {
-      const auto letter = driveLetter(std::string_view(entry.key).substr(kDriveKey.size()));
-      if (!letter) throw fail(entry.line, "'" + entry.key + "' names no drive letter (drive.A to drive.Z)");
+    seen[key] = entry.line;
+    if (driveKey) {
       if (entry.value.empty()) throw fail(entry.line, "the folder of drive " + std::string(1, *letter) + " is empty");
       const fs::path folder = resolveFolder(entry.value, context.base, lookup);
       if (Problem problem = folderProblem(folder); !problem.empty()) throw fail(entry.line, problem);
