@@ -343,10 +343,11 @@ std::vector<std::string> lastScreen(const fs::path& log) {
   return rows;
 }
 
+// One line on standard error (the company by the name {company} gives it),
+// and the output on standard output.
 void report(const PlannedRun& planned, const RunResult& result) {
-  std::fprintf(stderr, "txmenu: %s, %s (%s): %s; %s: %s\n", std::string(planned.run.report->title).c_str(),
-               planned.company.name().c_str(), planned.company.folder.c_str(), describeEnd(result).c_str(),
-               result.output.shown.c_str(), describeSize(result).c_str());
+  std::fprintf(stderr, "txmenu: %s for %s: %s; %s\n", std::string(planned.run.report->title).c_str(),
+               companyName(planned.company.folder).c_str(), describeEnd(result).c_str(), describeSize(result).c_str());
   if (result.status == 0 || result.status == 4) std::printf("%s\n", result.output.shown.c_str());
   std::fflush(stdout);
 }

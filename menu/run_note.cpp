@@ -169,7 +169,7 @@ std::string describeEnd(const RunResult& result) {
     case RunEnd::Finished: return "finished";
     case RunEnd::NoOutput: return "ended without output";
     case RunEnd::CutShort: return result.status < 0 ? "ended early, as it says below" : "cut short" + status;
-    case RunEnd::Unanswered: return "stopped at a screen the run's answers do not answer" + status;
+    case RunEnd::Unanswered: return "waited at a screen for an answer" + status;
     case RunEnd::Fatal: return "stopped on a fatal error" + status;
     case RunEnd::SetUpError: return "could not start: a set-up error" + status;
     case RunEnd::Stopped:

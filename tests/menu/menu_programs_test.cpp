@@ -134,7 +134,7 @@ TEST_F(MenuPrograms, Form4562IsTheModulesOwnPrintout) {
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\x0C'), 3);
   EXPECT_NE(printed.find("\r\n\x0C  \r\n         Form 4562 (1986)"), std::string::npos);
   EXPECT_NE(printed.find("Business or activity to which this form relates - Machine shop"), std::string::npos);
-  EXPECT_NE(batch.err.find(": finished; " + printout.string() + ": 3 pages, "), std::string::npos) << batch.err;
+  EXPECT_NE(batch.err.find("txmenu: Form 4562 for acme: finished; 3 pages, "), std::string::npos) << batch.err;
 }
 
 TEST_F(MenuPrograms, TheExportIsTheModulesOwnFile) {
@@ -147,7 +147,7 @@ TEST_F(MenuPrograms, TheExportIsTheModulesOwnFile) {
   const std::string exported = test::readFile(dir / "E" / "master.asc");
   EXPECT_EQ(exported, test::readFile(dir / "direct-E" / "master.asc"));
   EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 2);  // the two assets in SHOP
-  EXPECT_NE(batch.err.find(": finished; " + (dir / "E" / "master.asc").string() + ": 2 lines"), std::string::npos);
+  EXPECT_EQ(batch.err, "txmenu: ASCII export for acme: finished; 2 lines\n");
 }
 
 TEST_F(MenuPrograms, TheActivityReportIsTheModulesOwnPrintout) {
@@ -172,9 +172,9 @@ TEST_F(MenuPrograms, TwoCompaniesRunOneAfterTheOther) {
                                "--data", "zeta", "--printer", "out/{company}.pdf"});
   ASSERT_EQ(batch.status, 0) << batch.err;
   EXPECT_EQ(batch.out, (dir / "out" / "acme.pdf").string() + "\n" + (dir / "out" / "zeta.pdf").string() + "\n");
-  EXPECT_NE(batch.err.find("Form 4562, ACME TOOL & DIE (" + (dir / "acme").string() + "): finished; "),
+  EXPECT_NE(batch.err.find("txmenu: Form 4562 for acme: finished; 3 pages"),
             std::string::npos);
-  EXPECT_NE(batch.err.find("Form 4562, ZETA PARTS (" + (dir / "zeta").string() + "): finished; "), std::string::npos);
+  EXPECT_NE(batch.err.find("txmenu: Form 4562 for zeta: finished; 3 pages"), std::string::npos);
   for (const char* name : {"acme.pdf", "zeta.pdf"}) {
     const std::string pdf = test::readFile(dir / "out" / name);
     EXPECT_TRUE(pdf.starts_with("%PDF")) << name;

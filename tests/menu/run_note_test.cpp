@@ -62,7 +62,7 @@ TEST(RunEnds, FromTheModulesExitStatus) {
       {0, "finished"},
       {1, "stopped on a fatal error (status 1)"},
       {2, "could not start: a set-up error (status 2)"},
-      {3, "stopped at a screen the run's answers do not answer (status 3)"},
+      {3, "waited at a screen for an answer (status 3)"},
       {4, "cut short (status 4)"},
       {127, "could not be started (status 127)"},
       {143, "stopped by signal 15 (status 143)"},
