@@ -105,8 +105,16 @@ void runForm(MenuSession& session, Module& module, const CompanyInfo& company) {
 void runExport(MenuSession& session, Module& module, const CompanyInfo& company) {
   const ReportInfo& report = reportInfo(Report::Export);
   RememberedAnswers remembered = recallAnswers(session.folders.state, company.folder);
-  if (remembered.exportRun.exportDrive.empty())
-    remembered.exportRun.exportDrive = std::string(1, session.settings.dataDrive);
+  if (remembered.exportRun.exportDrive.empty()) {
+    // A drive of its own for the export when the settings have one, else the data drive.
+    char drive = session.settings.dataDrive;
+    for (const auto& [letter, folder] : session.settings.drives)
+      if (letter != session.settings.dataDrive) {
+        drive = letter;
+        break;
+      }
+    remembered.exportRun.exportDrive = std::string(1, drive);
+  }
   if (!askExportAnswers(module, remembered.exportRun, company, session.settings)) return;
   const auto file = exportSequence(remembered.exportRun);
   const RunOutput output = exportOutput(session.settings, remembered.exportRun.exportDrive[0]);
