@@ -86,8 +86,13 @@ int init(const std::string& folderText) {
   fs::create_directories(file.parent_path(), error);
   try {
     writeFileAtomically(file, initialSettings(company, fs::current_path()));
-    readSettings(file, kEnvironment);  // what it wrote must be right
   } catch (const std::exception& failure) {
+    return complain(failure.what());
+  }
+  try {
+    readSettings(file, kEnvironment);  // what it wrote must be right, or it is not left there
+  } catch (const SettingsError& failure) {
+    fs::remove(file, error);
     return complain(failure.what());
   }
   std::printf("%s: the settings for %s (%s)\n", file.c_str(), company.name().c_str(), folder.c_str());

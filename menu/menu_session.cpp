@@ -1,5 +1,8 @@
 #include "menu/menu_session.h"
 
+#include <stdexcept>
+#include <variant>
+
 #include "frame/edit_field.h"
 #include "frame/module.h"
 #include "frame/parameter_block.h"
@@ -91,15 +94,25 @@ void start(MenuSession& session, Module& module, const ReportInfo& report, const
   waitToReturn(module);
 }
 
+// The sequence file of answers the screen has checked field by field; what
+// is still wrong with them stops the run as any other problem before it.
+std::string sequenceText(const std::variant<SequenceFile, AnswerProblem>& file, SequenceForm form) {
+  if (const auto* problem = std::get_if<AnswerProblem>(&file)) throw RunError(problem->message);
+  try {
+    return writeSequenceFile(std::get<SequenceFile>(file), form);
+  } catch (const std::invalid_argument& error) {
+    throw RunError(error.what());
+  }
+}
+
 void runForm(MenuSession& session, Module& module, const CompanyInfo& company) {
   const ReportInfo& report = reportInfo(Report::Form4562);
   const RunOutput output = printerOutput(session.settings, report, company.folder, session.lookup);
   RememberedAnswers remembered = recallAnswers(session.folders.state, company.folder);
   if (!askFormAnswers(module, remembered.form, company)) return;
-  const auto file = formSequence(remembered.form);
+  const std::string sequence = sequenceText(formSequence(remembered.form), SequenceForm::Form4562);
   keepAnswers(session.folders.state, company.folder, remembered);
-  start(session, module, report, output, writeSequenceFile(std::get<SequenceFile>(file), SequenceForm::Form4562),
-        company);
+  start(session, module, report, output, sequence, company);
 }
 
 void runExport(MenuSession& session, Module& module, const CompanyInfo& company) {
@@ -116,11 +129,10 @@ void runExport(MenuSession& session, Module& module, const CompanyInfo& company)
     remembered.exportRun.exportDrive = std::string(1, drive);
   }
   if (!askExportAnswers(module, remembered.exportRun, company, session.settings)) return;
-  const auto file = exportSequence(remembered.exportRun);
+  const std::string sequence = sequenceText(exportSequence(remembered.exportRun), SequenceForm::Export);
   const RunOutput output = exportOutput(session.settings, remembered.exportRun.exportDrive[0]);
   keepAnswers(session.folders.state, company.folder, remembered);
-  start(session, module, report, output, writeSequenceFile(std::get<SequenceFile>(file), SequenceForm::Export),
-        company);
+  start(session, module, report, output, sequence, company);
 }
 
 }  // namespace
