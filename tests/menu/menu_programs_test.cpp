@@ -172,8 +172,7 @@ TEST_F(MenuPrograms, TwoCompaniesRunOneAfterTheOther) {
                                "--data", "zeta", "--printer", "out/{company}.pdf"});
   ASSERT_EQ(batch.status, 0) << batch.err;
   EXPECT_EQ(batch.out, (dir / "out" / "acme.pdf").string() + "\n" + (dir / "out" / "zeta.pdf").string() + "\n");
-  EXPECT_NE(batch.err.find("txmenu: Form 4562 for acme: finished; 3 pages"),
-            std::string::npos);
+  EXPECT_NE(batch.err.find("txmenu: Form 4562 for acme: finished; 3 pages"), std::string::npos);
   EXPECT_NE(batch.err.find("txmenu: Form 4562 for zeta: finished; 3 pages"), std::string::npos);
   for (const char* name : {"acme.pdf", "zeta.pdf"}) {
     const std::string pdf = test::readFile(dir / "out" / name);
