@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/edit_field.h"
 #include "activity/key_hint.h"
+#include "frame/edit_field.h"
 #include "frame/function_library.h"
 #include "frame/screens.h"
 
@@ -17,12 +17,19 @@ namespace field = records::company;
 // Row 24 while a question is asked.
 void ShowEscapeHint(Module& module) { ShowKeyHint(module, 20, "Press ", "ESC", " to return to the Report Menu"); }
 
+// A field of the dialog; Esc in it leaves the module for the menu.
+FieldAnswer AskField(ActivityModule& activity, int row, int column, int length, std::string_view initial) {
+  FieldAnswer answer = editField(activity.module, {row, column, length}, initial, activity.acceptRemaining);
+  if (answer.exit == FieldExit::Escape) throw LeaveForMenu{};
+  return answer;
+}
+
 // A one-digit answer from 1 to `highest`; a refused answer sounds the tone
 // and the field is asked again. Nullopt: Shift-Tab.
 std::optional<int> AskChoice(ActivityModule& activity, int row, int column, int highest) {
   for (;;) {
-    const FieldAnswer answer = EditField(activity, row, column, 1, "1");
-    if (answer.backRequested) return std::nullopt;
+    const FieldAnswer answer = AskField(activity, row, column, 1, "1");
+    if (answer.backRequested()) return std::nullopt;
     const int value = static_cast<int>(textValue(answer.text));
     if (value >= 1 && value <= highest) return value;
     attentionTone(activity.module);
@@ -38,7 +45,7 @@ void AskYear(ActivityModule& activity, ReportSelection& selection) {
   board.ShowCentred("Enter the year end for reporting activity  :", 14, board.highlightAttribute);
   ShowEscapeHint(activity.module);
   // After Shift-Tab the text as typed is taken all the same.
-  const FieldAnswer answer = EditField(activity, 14, 63, 2, "86");
+  const FieldAnswer answer = AskField(activity, 14, 63, 2, "86");
   selection.reportYear = static_cast<int>(textValue(answer.text));
   board.ShowAt("FOR THE YEAR ENDING 19" + answer.text, 4, 27, board.normalAttribute);
 }

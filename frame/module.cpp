@@ -28,7 +28,8 @@ void Channels::closeAll() noexcept {
   printer.reset();
 }
 
-Module::Module(host::Host& host, ParameterBlock params) : host_(host), params_(std::move(params)) {
+Module::Module(host::Host& host, ParameterBlock params, std::string_view programName)
+    : host_(host), params_(std::move(params)), programName_(programName) {
   for (const auto& failpoint : host.failpoints()) {
     failpoints_[static_cast<std::size_t>(failpointStep(failpoint.step))] = host::Failpoint(failpoint);
   }

@@ -67,12 +67,14 @@ struct Channels {
 class Module {
  public:
   // Throws HostSetupError for a failpoint that names no step.
-  Module(host::Host& host, ParameterBlock params);
+  // `programName` starts the lines the module leaves on standard error.
+  Module(host::Host& host, ParameterBlock params, std::string_view programName = "");
 
   host::Host& host() { return host_; }
   host::Console& console() { return host_.console(); }
   host::Drives& drives() { return host_.drives(); }
   const ParameterBlock& params() const { return params_; }
+  const std::string& programName() const { return programName_; }
 
   // Module-wide values set at start-up.
   int dosMajorVersion = 0;
@@ -141,6 +143,7 @@ class Module {
  private:
   host::Host& host_;
   ParameterBlock params_;
+  std::string programName_;
   void noteFailure(Step step, const host::IoError& failure);
   // Hands the failure to the recovery; a recovery that leaves the run
   // instead of retrying leaves the step unfinished.

@@ -1,5 +1,8 @@
 #include "frame/parameter_block.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "frame/function_library.h"
 
 namespace tx {
@@ -32,6 +35,16 @@ const ParameterField kFields[] = {
 }  // namespace
 
 std::span<const ParameterField> parameterFields() { return kFields; }
+
+void setParameterField(std::string& block, std::string_view name, std::string_view value) {
+  const auto field =
+      std::find_if(std::begin(kFields), std::end(kFields), [&](const ParameterField& f) { return f.name == name; });
+  if (field == std::end(kFields)) throw std::invalid_argument("no parameter block field '" + std::string(name) + "'");
+  std::string text(value.substr(0, field->length));
+  text.resize(field->length, ' ');
+  if (block.size() < field->position - 1 + field->length) block.resize(field->position - 1 + field->length, ' ');
+  block.replace(field->position - 1, field->length, text);
+}
 
 ParameterBlock ParameterBlock::parse(std::string_view block) {
   ParameterBlock p;

@@ -47,4 +47,10 @@ struct ParameterField {
 // Every field, in the order of the block.
 std::span<const ParameterField> parameterFields();
 
+// Writes one field into a block text by its name: the value is cut or
+// padded with blanks to the field's length, and a block too short to hold
+// the field is padded with blanks first. Throws std::invalid_argument for a
+// name that is no field.
+void setParameterField(std::string& block, std::string_view name, std::string_view value);
+
 }  // namespace tx

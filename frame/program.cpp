@@ -168,7 +168,7 @@ int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int ar
     }
     checkFailpointNames(settings);
     auto host = host::Host::open(std::move(settings));
-    Module module(*host, ParameterBlock::parse(block));
+    Module module(*host, ParameterBlock::parse(block), program.name);
     const std::unique_ptr<Report> report = makeReport(module);
     return runReport(module, *report, program.name);
   } catch (const host::HostSetupError& error) {

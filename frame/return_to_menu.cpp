@@ -20,8 +20,12 @@ int startMenuProgram(Module& module, std::string_view presenceName) {
   const std::filesystem::path menu =
       module.run(Step::OpenMenu, [&] { return host::testForInput(module.drives(), presenceName); });
   module.useNormalColour();
+  // The menu program replaces this one: what the run left incomplete is said
+  // as it starts, for whoever reads standard error (the status is the menu's).
+  const std::string incomplete = module.whatIsIncomplete();
+  const std::string farewell = incomplete.empty() ? "" : module.programName() + ": " + incomplete;
   module.run(Step::StartMenu, [&] {
-    const int code = module.host().startMenu(menu.string());
+    const int code = module.host().startMenu(menu.string(), farewell);
     if (code != host::kNotAHostProgram) throw host::IoError(code, "start of the menu program");
   });
   return 0;

@@ -34,6 +34,15 @@ enum class SequenceForm { Form4562, Export };
 // replaced. Throws host::IoError(62) when the file ends early.
 SequenceFile parseSequenceFile(std::string content, SequenceForm form);
 
+// The file as the menu program writes it: the header of the given form on
+// its first line, then one line per criterion, lines ending in CR LF, every
+// string in double quotes, each amount as the shortest text that reads back
+// as the same single. Bounds are written as given ("*" for an open one).
+// Throws std::invalid_argument naming an item the file cannot hold: a string
+// with a double quote or a Ctrl-Z, or longer than 255 characters, a number
+// that is not a 16-bit integer.
+std::string writeSequenceFile(const SequenceFile& file, SequenceForm form);
+
 // An all-"*" lower bound becomes as many zero bytes; an all-"*" upper bound
 // becomes code-255 bytes as long as the (replaced) lower bound.
 void replaceOpenBounds(Criterion& criterion);

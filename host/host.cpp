@@ -1,5 +1,7 @@
 #include "host/host.h"
 
+#include <cstdio>
+
 #include "host/program_start.h"
 #include "host/script_backend.h"
 #include "host/signals.h"
@@ -32,11 +34,18 @@ Host::Host(HostSettings settings, std::unique_ptr<ConsoleBackend> backend)
       clock_(settings_),
       failpoints_(parseFailpoints(settings_.failpoints)) {}
 
-int Host::startMenu(const std::string& hostPath) {
+int Host::startMenu(const std::string& hostPath, std::string_view farewell) {
   leaveIfStopped();  // a stop that came on the way out ends here, not in the menu program
   console_.finish();
-  if (settings_.menuCommand) return replaceProcess(splitCommand(*settings_.menuCommand), true);
+  const auto sayFarewell = [&] {
+    if (!farewell.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(farewell.size()), farewell.data());
+  };
+  if (settings_.menuCommand) {
+    sayFarewell();
+    return replaceProcess(splitCommand(*settings_.menuCommand), true);
+  }
   if (!isExecutableFile(hostPath)) return kNotAHostProgram;
+  sayFarewell();
   return replaceProcess({hostPath}, false);
 }
 

@@ -33,7 +33,9 @@ class Host {
   // replacing this process. Returns only when that is not possible: the
   // system's error code, or kNotAHostProgram when the file is not a program
   // of this host (the module then simply ends).
-  int startMenu(const std::string& hostPath);
+  // `farewell`, when not empty, goes to standard error as the menu program
+  // is started, once the terminal is given back.
+  int startMenu(const std::string& hostPath, std::string_view farewell = {});
 
  private:
   HostSettings settings_;

@@ -2,25 +2,20 @@
 // came out. Usage: e2e_runner [--show] CASE-FILE PROGRAM-DIRECTORY
 // --show prints the screens, files and exit status the run produced, for a
 // person writing or checking a case; expectations are never written back.
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include "host/cp437.h"
 #include "tests/e2e/case_file.h"
 #include "tests/support/parameter_block_builder.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 #include "tools/data_set.h"
 
@@ -71,8 +66,11 @@ std::optional<std::string> parameterBlock(const Case& c) {
   return block.text();
 }
 
+// The menu program, which takes no parameter block.
+constexpr std::string_view kMenuProgram = "txmenu";
+
 // The program's arguments: the words of an `args` section when the case has
-// one, else the parameter block (none at all with `params absent`).
+// one, else a module's parameter block (none at all with `params absent`).
 std::vector<std::string> programArguments(const Case& c) {
   for (const Section& s : c.sections) {
     if (s.kind != "args") continue;
@@ -81,6 +79,7 @@ std::vector<std::string> programArguments(const Case& c) {
       for (const std::string& word : splitWords(line)) words.push_back(word);
     return words;
   }
+  if (c.program == kMenuProgram) return {};
   if (std::optional<std::string> block = parameterBlock(c)) return {*block};
   return {};
 }
@@ -215,11 +214,20 @@ Workspace setUp(const Case& c, const fs::path& root) {
     writeBytes(ws.drives[ws.current] / "TXMENU.EXE", "MZ");
     ws.inputs.push_back(ws.drives[ws.current] / "TXMENU.EXE");
   }
-  std::string keys;
+  // `== keys module`: the keys of a module the menu program starts.
+  std::string keys, moduleKeys;
   for (const Section& s : c.sections)
     if (s.kind == "keys")
-      for (const auto& line : s.lines) keys += line + "\n";
+      for (const auto& line : s.lines) (s.args.empty() ? keys : moduleKeys) += line + "\n";
   writeBytes(root / "keys.txt", keys);
+  // The menu program's settings file; its folders are read from the workspace root.
+  for (const Section& s : c.sections) {
+    if (s.kind != "settings") continue;
+    std::string text;
+    for (const auto& line : trimmedLines(s)) text += line + "\n";
+    writeBytes(root / "settings", text);
+    ws.env["TX_SETTINGS"] = (root / "settings").string();
+  }
 
   ws.env["TX_KEYS"] = (root / "keys.txt").string();
   ws.env["TX_SCREEN"] = (root / "screens.txt").string();
@@ -229,6 +237,14 @@ Workspace setUp(const Case& c, const fs::path& root) {
   ws.env["TX_CURRENT_DRIVE"] = std::string(1, ws.current);
   for (const auto& [drive, dir] : ws.drives) ws.env[std::string("TX_DRIVE_") + drive] = dir.string();
   if (ws.menuStarted) ws.env["TX_MENU"] = "touch " + (root / "MENU-STARTED").string();
+  if (!moduleKeys.empty()) {
+    writeBytes(root / "module-keys.txt", moduleKeys);
+    ws.env["TX_MODULE_KEYS"] = (root / "module-keys.txt").string();
+  }
+  // Nothing of the user's own: the menu program's folders are in the workspace.
+  ws.env["HOME"] = (root / "home").string();
+  ws.env["XDG_CONFIG_HOME"] = (root / "config").string();
+  ws.env["XDG_STATE_HOME"] = (root / "state").string();
   for (const Section& s : c.sections) {
     if (s.kind != "env") continue;
     for (const auto& line : s.lines) {
@@ -245,50 +261,16 @@ Workspace setUp(const Case& c, const fs::path& root) {
 // ---- Running the program -------------------------------------------------
 
 int runProgram(const fs::path& program, std::vector<std::string> arguments, const Workspace& ws) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    std::string entry = *e;
-    if (entry.rfind("TX_", 0) != 0 && entry.rfind("NO_COLOR=", 0) != 0 && entry.rfind("SOURCE_DATE_EPOCH=", 0) != 0)
-      env.push_back(entry);
+  std::vector<std::string> variables;
+  for (const auto& [name, value] : ws.env) variables.push_back(name + "=" + value);
+  tx::test::ProgramRun run{program,          std::move(arguments),   tx::test::cleanEnvironment(variables),
+                           ws.root,          ws.root / "stdout.txt", ws.root / "stderr.txt",
+                           ws.fileSizeLimit, ws.addressSpaceLimit};
+  try {
+    return tx::test::runProgram(run);
+  } catch (const tx::test::ProgramFailure& failure) {
+    throw Failure(failure.what());
   }
-  for (const auto& [name, value] : ws.env) env.push_back(name + "=" + value);
-  std::vector<char*> envp;
-  for (auto& entry : env) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  arguments.insert(arguments.begin(), program.string());
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-
-  pid_t child = fork();
-  if (child == 0) {
-    int err = open((ws.root / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int out = open((ws.root / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    if (chdir(ws.root.c_str()) != 0) _exit(126);
-    const auto limit = [](__rlimit_resource_t resource, std::optional<rlim_t> bytes) {
-      const rlimit value{bytes.value_or(RLIM_INFINITY), bytes.value_or(RLIM_INFINITY)};
-      return !bytes || setrlimit(resource, &value) == 0;
-    };
-    if (!limit(RLIMIT_FSIZE, ws.fileSizeLimit) || !limit(RLIMIT_AS, ws.addressSpaceLimit)) _exit(126);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      throw Failure("the program did not end within 120 s");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  if (WIFSIGNALED(status)) throw Failure("the program died of signal " + std::to_string(WTERMSIG(status)));
-  return WEXITSTATUS(status);
 }
 
 // ---- The screen log ------------------------------------------------------

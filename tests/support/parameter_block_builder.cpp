@@ -1,7 +1,5 @@
 #include "tests/support/parameter_block_builder.h"
 
-#include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "frame/parameter_block.h"
@@ -32,14 +30,7 @@ ParameterBlockBuilder ParameterBlockBuilder::standard() {
 }
 
 ParameterBlockBuilder& ParameterBlockBuilder::set(std::string_view name, std::string_view value) {
-  const auto fields = parameterFields();
-  const auto field =
-      std::find_if(fields.begin(), fields.end(), [&](const ParameterField& f) { return f.name == name; });
-  if (field == fields.end()) throw std::invalid_argument("no parameter block field '" + std::string(name) + "'");
-  std::string text(value.substr(0, field->length));
-  text.resize(field->length, ' ');
-  if (block_.size() < field->position - 1 + field->length) block_.resize(field->position - 1 + field->length, ' ');
-  block_.replace(field->position - 1, field->length, text);
+  setParameterField(block_, name, value);
   return *this;
 }
 

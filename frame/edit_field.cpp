@@ -1,10 +1,10 @@
-#include "activity/edit_field.h"
+#include "frame/edit_field.h"
 
 #include <string>
 
 #include "host/keys.h"
 
-namespace tx::activity {
+namespace tx {
 
 namespace {
 
@@ -16,15 +16,26 @@ constexpr int kRefusedMoveFrequency = 600;
 constexpr int kBackFrequency = 200;
 constexpr int kRefusedTicks = 5;
 
+bool typeable(FieldCharacters characters, std::uint8_t c) {
+  if (characters == FieldCharacters::Digits) return c >= '0' && c <= '9';
+  return c >= ' ' && c != 127;
+}
+
 class Field {
  public:
-  Field(ActivityModule& activity, int row, int column, std::string_view initial)
-      : module_(activity.module), activity_(activity), row_(row), column_(column), initial_(initial), text_(initial) {}
+  Field(Module& module, const FieldPlace& place, std::string_view initial, bool& acceptRemaining)
+      : module_(module),
+        acceptRemaining_(acceptRemaining),
+        row_(place.row),
+        column_(place.column),
+        characters_(place.characters),
+        initial_(initial),
+        text_(initial) {}
 
-  FieldAnswer Edit() {
+  FieldAnswer edit() {
     host::Console& console = module_.console();
-    if (activity_.acceptRemaining) return Accepted(initial_);
-    Reverse();
+    if (acceptRemaining_) return accepted(initial_, FieldExit::Accepted);
+    reverse();
     console.setCursorVisible(false);
     console.printAt(row_, column_, text_);
     console.toggles().numLock = true;
@@ -38,28 +49,28 @@ class Field {
       console.setCursorVisible(true);
       // Waiting for a key is polling an empty keyboard; the indicators
       // follow the toggles in that time.
-      RefreshIndicators();
-      Reverse();
+      refreshIndicators();
+      reverse();
       const host::Key key = console.readKey();
       const std::uint8_t c = key.character();
-      if (!key.isExtended() && c >= '0' && c <= '9') {
-        Type(static_cast<char>(c), p);
-        ++p;
-      } else if (key == keys::Esc) {
-        throw LeaveForMenu{};
+      if (key == keys::Esc) {
+        return {text_, FieldExit::Escape};
       } else if (key == keys::Enter || key == keys::Tab) {
         break;
       } else if (key == keys::Backspace) {
         if (p == 1) {
           console.tone(kRefusedMoveFrequency, kRefusedTicks);
         } else {
-          Remove(p - 1);
+          remove(p - 1);
           --p;
         }
+      } else if (!key.isExtended() && typeable(characters_, c)) {
+        type(static_cast<char>(c), p);
+        ++p;
       } else if (!key.isExtended()) {
-        console.tone(kRefusedKeyFrequency, kRefusedTicks);
+        refuseFieldKey(console, key);
       } else if (key == keys::ShiftTab) {
-        return Back();
+        return back();
       } else if (key == keys::Left) {
         if (p == 1) {
           console.tone(kRefusedMoveFrequency, kRefusedTicks);
@@ -68,27 +79,27 @@ class Field {
           console.printAt(row_, column_ + p - 1, text_.substr(static_cast<std::size_t>(p - 1), 1));
         }
       } else if (key == keys::Right) {
-        Type(text_[static_cast<std::size_t>(p - 1)], p);
+        type(text_[static_cast<std::size_t>(p - 1)], p);
         ++p;
       } else if (key == keys::Del) {
         if (p == length) console.tone(kRefusedMoveFrequency, kRefusedTicks);
-        else Remove(p);
+        else remove(p);
       } else if (key == keys::End) {
-        activity_.acceptRemaining = true;
-        return Accepted(initial_);
+        acceptRemaining_ = true;
+        return accepted(initial_, FieldExit::AcceptRemaining);
       } else if (key != keys::Ins) {
         // Ins is the keyboard's own: the toggle has flipped already.
-        activity_.acceptRemaining = false;
-        console.tone(kRefusedMoveFrequency, kRefusedTicks);
+        acceptRemaining_ = false;
+        refuseFieldKey(console, key);
       }
     }
-    return Accepted(text_);
+    return accepted(text_, FieldExit::Accepted);
   }
 
  private:
-  void Reverse() { module_.console().setColours(module_.params().background, module_.params().normalForeground); }
+  void reverse() { module_.console().setColours(module_.params().background, module_.params().normalForeground); }
 
-  void RefreshIndicators() {
+  void refreshIndicators() {
     host::Console& console = module_.console();
     const host::KeyboardToggles& toggles = console.toggles();
     const host::CursorState cursor = console.screen().cursor();
@@ -104,7 +115,7 @@ class Field {
 
   // The character c typed at position p: it replaces the one there, or in
   // insert mode pushes the rest right (the last one falls off).
-  void Type(char c, int p) {
+  void type(char c, int p) {
     host::Console& console = module_.console();
     const auto at = static_cast<std::size_t>(p - 1);
     if (insert_) {
@@ -116,43 +127,44 @@ class Field {
     module_.useHighlightColour();
     console.printAt(row_, column_ + p - 1, std::string(1, c));
     if (insert_) {
-      Reverse();
+      reverse();
       console.print(text_.substr(at + 1));
     }
   }
 
   // Removes the character at position p; the rest moves left and a blank
   // fills the end. Positions p to the end are drawn again.
-  void Remove(int p) {
+  void remove(int p) {
     const auto at = static_cast<std::size_t>(p - 1);
     text_.erase(at, 1);
     text_.push_back(' ');
-    Reverse();
+    reverse();
     module_.console().printAt(row_, column_ + p - 1, text_.substr(at));
   }
 
-  FieldAnswer Back() {
+  FieldAnswer back() {
     host::Console& console = module_.console();
     console.tone(kBackFrequency, 1);
     module_.useNormalColour();
     console.printAt(kIndicatorRow, 1, std::string(66, ' '));
-    Reverse();
+    reverse();
     console.printAt(row_, column_, initial_);
     module_.useNormalColour();
-    return {text_, true};
+    return {text_, FieldExit::Back};
   }
 
-  FieldAnswer Accepted(const std::string& text) {
+  FieldAnswer accepted(const std::string& text, FieldExit exit) {
     module_.useHighlightColour();
     module_.console().printAt(row_, column_, text);
     module_.useNormalColour();
-    return {text, false};
+    return {text, exit};
   }
 
   Module& module_;
-  ActivityModule& activity_;
+  bool& acceptRemaining_;
   const int row_;
   const int column_;
+  const FieldCharacters characters_;
   const std::string initial_;
   std::string text_;
   bool insert_ = false;
@@ -160,10 +172,14 @@ class Field {
 
 }  // namespace
 
-FieldAnswer EditField(ActivityModule& activity, int row, int column, int length, std::string_view initial) {
-  std::string start(initial.substr(0, static_cast<std::size_t>(length)));
-  start.resize(static_cast<std::size_t>(length), ' ');
-  return Field(activity, row, column, start).Edit();
+void refuseFieldKey(host::Console& console, host::Key key) {
+  console.tone(key.isExtended() ? kRefusedMoveFrequency : kRefusedKeyFrequency, kRefusedTicks);
 }
 
-}  // namespace tx::activity
+FieldAnswer editField(Module& module, const FieldPlace& place, std::string_view initial, bool& acceptRemaining) {
+  std::string start(initial.substr(0, static_cast<std::size_t>(place.length)));
+  start.resize(static_cast<std::size_t>(place.length), ' ');
+  return Field(module, place, start, acceptRemaining).edit();
+}
+
+}  // namespace tx
