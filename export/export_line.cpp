@@ -140,8 +140,8 @@ char* writeItems(char* out, const records::AssetRecords& asset, const FlatLine<N
 
 }  // namespace
 
-std::string_view writeExportLine(ExportLineBuffer& buffer, records::AssetRecords& asset) {
-  char* end = buffer.data();
+char* writeExportLine(char* out, records::AssetRecords& asset) {
+  char* end = out;
   if (asset.text(m1::propertyClass) == "L") {
     end = writeItems(end, asset, kShort);
   } else {
@@ -153,7 +153,7 @@ std::string_view writeExportLine(ExportLineBuffer& buffer, records::AssetRecords
   }
   end[-1] = '\r';  // in place of the comma after the last item
   *end++ = '\n';
-  return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+  return end;
 }
 
 }  // namespace tx::ascii
