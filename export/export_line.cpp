@@ -121,7 +121,7 @@ char* writeItem(char* out, const std::uint8_t* const (&records)[2]) {
     // Most amounts are zero (an exponent byte of 0): written here, without a call.
     constexpr Precision precision = item.write == Write::Single ? Precision::Single : Precision::Double;
     if (bytes[item.width - 1] == 0) *out++ = '0';
-    else out = writeStoredNumber<precision>(out, bytes);
+    else out = writeNonZeroStoredNumber<precision>(out, bytes);
   }
   *out = ',';
   return out + 1;
