@@ -212,6 +212,25 @@ TEST_F(FilesTest, OutputReplacesALinkAndNeverWritesThroughIt) {
   EXPECT_EQ(fs::hard_link_count(outside / "notes.txt"), 1u);
 }
 
+// Where opens follow no link at all (kernels without openat2), a link under
+// the name is refused as any link on a path is (75), and stays as it was; a
+// second name (hard link) is no link on the path and is replaced as above.
+TEST_F(FilesTest, WithoutTheKernelsContainmentALinkUnderTheNameIsRefused) {
+  const Drives walking({{'B', dir_.path()}}, 'B', Containment::Walk);
+  writeFile(dir_ / "TXMENU.EXE", "MZ menu");
+  fs::create_symlink("TXMENU.EXE", dir_ / "master.asc");
+  EXPECT_EQ(test::ioErrorCode([&] { TextOutputFile out(walking, "B:master.asc"); }), 75);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "master.asc"));
+  fs::remove(dir_ / "master.asc");
+  fs::create_hard_link(dir_ / "TXMENU.EXE", dir_ / "master.asc");
+  TextOutputFile out(walking, "B:master.asc");
+  out.writeLine("export\r\n");
+  out.close();
+  EXPECT_EQ(readFile(dir_ / "master.asc"), "export\r\n");
+  EXPECT_EQ(readFile(dir_ / "TXMENU.EXE"), "MZ menu");
+  EXPECT_EQ(folderNames(dir_.path()), (std::vector<std::string>{"TXMENU.EXE", "master.asc"}));
+}
+
 // Two runs writing the same name at once each write a file of their own:
 // the later one to close leaves its whole file, with no byte of the other.
 TEST_F(FilesTest, TwoOutputsToOneNameAtOnceLeaveTheWholeFileOfTheLaterClose) {
