@@ -21,6 +21,8 @@ void ExportReport::askForOutputDiskette() {
   if (waitForKey(module) == host::keys::Esc) throw LeaveForMenu{};
 }
 
+static_assert(kExportLineRoom <= host::TextOutputFile::kBufferBytes, "a line must fit the output buffer");
+
 void ExportReport::work() {
   Module& module = module_;
   const SequenceFile sequence = startUp(module, exportDrive_);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
 #include "host/error_codes.h"
 #include "host/io_error.h"
@@ -186,7 +187,7 @@ TextOutputFile::TextOutputFile(const Drives& drives, std::string_view dosName)
 TextOutputFile::~TextOutputFile() { abandon(); }
 
 char* TextOutputFile::lineSpace(std::size_t room) {
-  if (room > kBufferBytes) throw IoError(code::PathFileAccessError, "a line longer than the output buffer");
+  if (room > kBufferBytes) throw std::length_error("a line longer than the output buffer");
   if (kBufferBytes - used_ < room) flush();
   return buffer_.get() + used_;
 }
