@@ -127,8 +127,10 @@ char* writeItem(char* out, const std::uint8_t* const (&records)[2]) {
   return out + 1;
 }
 
+// Flattened: the number forms too are written in place at each item, so
+// that the work of neighbouring items overlaps.
 template <const auto& line, std::size_t... I>
-char* writeItems(char* out, const records::AssetRecords& asset, std::index_sequence<I...>) {
+[[gnu::flatten]] char* writeItems(char* out, const records::AssetRecords& asset, std::index_sequence<I...>) {
   const std::uint8_t* const records[2] = {asset.master1.data(), asset.master2.data()};
   ((out = writeItem<line[I]>(out, records)), ...);
   return out;

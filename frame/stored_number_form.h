@@ -107,9 +107,12 @@ inline char* writeWholeOrCents(char* out, std::uint64_t mantissa, int shift, Pre
     cents = ((hundredfold >> (shift - 1)) + 1) >> 1;
     const std::uint64_t reach = single ? kSingleCentsReach[static_cast<std::size_t>(shift)] : 51;
     if (hundredfold - (cents << shift) + (reach - 1) > 2 * (reach - 1)) return nullptr;  // not within reach
-    const bool carry = cents == 100;  // .995 and up: the next whole number
-    whole += carry;
-    cents -= carry ? 100 : 0;
+    // .995 and up: the next whole number. Rare, so a branch: the digits of
+    // the whole part need not wait for the cents.
+    if (cents == 100) [[unlikely]] {
+      ++whole;
+      cents = 0;
+    }
   }
   // At most 7 significant digits for a single (whole numbers from 10^7 on take
   // the exponent form), whole parts of 8 digits for a double.
