@@ -7,7 +7,8 @@
 // both, the product first in even rounds and the floor first in odd ones,
 // so that neither always finds the caches as the other left them; a
 // warm-up round comes first and is not counted. Any exit status but 0
-// stops the comparison with status 1.
+// stops the comparison with status 1. The last line of the report,
+// "result: median-ratio R product-peak-kib K", is for scripts.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -130,5 +131,7 @@ int main(int argc, char** argv) {
   std::printf("product: median %.4f s, peak resident memory %ld KiB\n", median(productRuns.seconds),
               productRuns.peakKiB);
   std::printf("floor:   median %.4f s, peak resident memory %ld KiB\n", median(floorRuns.seconds), floorRuns.peakKiB);
+  // For scripts that weigh the figures against their goals.
+  std::printf("result: median-ratio %.3f product-peak-kib %ld\n", median(ratios), productRuns.peakKiB);
   return 0;
 }

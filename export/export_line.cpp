@@ -4,8 +4,8 @@
 #include <cstring>
 #include <span>
 #include <tuple>
+#include <utility>
 
-#include "frame/mbf.h"
 #include "frame/stored_number_form.h"
 
 namespace tx::ascii {
@@ -52,7 +52,7 @@ constexpr std::array kShortLine = {
 
 using BookItems = std::array<LineItem, 15>;
 
-BookItems bookItems(const records::BookFields& b) {
+constexpr BookItems bookItems(const records::BookFields& b) {
   return {number(b.cost),        text(b.method),      number(b.integerA),   text(b.listedPropertyCode),
           number(b.section179Expense), text(b.recoveryPeriod), text(b.twoDigitText), number(b.array2),
           number(b.currentDepreciation), number(b.amountB), number(b.array3),  number(b.amountC),
@@ -60,14 +60,8 @@ BookItems bookItems(const records::BookFields& b) {
 }
 // clang-format on
 
-// An item as the writer walks it: where its bytes are and how it is written.
-enum class Write : std::uint8_t {
-  Text,      // quoted, copied exactly
-  WideText,  // quoted; far enough from the record end to be copied as 32 bytes
-  Single,
-  Double,
-  Integer,
-};
+// An item as the writer takes it: where its bytes are and how they are written.
+enum class Write : std::uint8_t { Text, Single, Double, Integer };
 
 struct FlatItem {
   std::uint8_t record;  // 0: master 1, 1: master 2
@@ -76,13 +70,10 @@ struct FlatItem {
   Write write;
 };
 
-constexpr std::size_t kWideCopy = 32;  // more than any text field's width
-
-FlatItem flatten(const LineItem& item) {
+constexpr FlatItem flatten(const LineItem& item) {
   const Field& f = item.field;
-  const std::size_t length = f.record == records::Record::Master2 ? records::kMaster2Length : records::kMaster1Length;
   Write write = Write::Integer;
-  if (item.item == Item::Text) write = f.offset + kWideCopy <= length ? Write::WideText : Write::Text;
+  if (item.item == Item::Text) write = Write::Text;
   else if (f.encoding == Encoding::Single) write = Write::Single;
   else if (f.encoding == Encoding::Double) write = Write::Double;
   return {static_cast<std::uint8_t>(f.record == records::Record::Master2), f.width, f.offset, write};
@@ -91,69 +82,84 @@ FlatItem flatten(const LineItem& item) {
 // The items of a line shape in order: the standard line is its header
 // followed by the five books.
 template <std::size_t N>
-using FlatLine = std::array<FlatItem, N>;
-
-template <std::size_t N>
-FlatLine<N> flatLine(std::span<const LineItem> header, bool withBooks) {
-  FlatLine<N> line{};
+constexpr std::array<FlatItem, N> flatLine(std::span<const LineItem> header, bool withBooks) {
+  std::array<FlatItem, N> line{};
   std::size_t n = 0;
   for (const LineItem& item : header) line[n++] = flatten(item);
-  for (int k = 1; withBooks && k <= records::kBooks; ++k)
-    for (const LineItem& item : bookItems(records::book(k))) line[n++] = flatten(item);
+  for (std::size_t k = 0; withBooks && k < records::kBookFields.size(); ++k)
+    for (const LineItem& item : bookItems(records::kBookFields[k])) line[n++] = flatten(item);
   return line;
 }
 
 constexpr std::size_t kStandardItems = kStandardHeader.size() + records::kBooks * std::tuple_size_v<BookItems>;
 static_assert(kStandardItems == 103 && kShortLine.size() == 27);
-const FlatLine<kStandardItems> kStandard = flatLine<kStandardItems>(kStandardHeader, true);
-const FlatLine<kShortLine.size()> kShort = flatLine<kShortLine.size()>(kShortLine, false);
+constexpr std::array kStandard = flatLine<kStandardItems>(kStandardHeader, true);
+constexpr std::array kShort = flatLine<kShortLine.size()>(kShortLine, false);
 
 // Items are written into a buffer known to be large enough: the standard
 // line needs well under kExportLineRoom bytes, whatever the records hold
 // (40 texts of at most 25 bytes, 63 numbers of at most kExportNumberRoom,
-// each with its comma), with room left for the wide copies past an item's end.
-static_assert(40 * 28 + 63 * (kExportNumberRoom + 1) + 1 + kWideCopy < kExportLineRoom);
+// each with its comma).
+static_assert(40 * 28 + 63 * (kExportNumberRoom + 1) + 1 < kExportLineRoom);
 
-// Every item followed by a comma.
-template <std::size_t N>
-char* writeItems(char* out, const records::AssetRecords& asset, const FlatLine<N>& line) {
-  const std::uint8_t* records[2] = {asset.master1.data(), asset.master2.data()};
-  for (const FlatItem& item : line) {
-    const std::uint8_t* bytes = records[item.record] + item.offset;
-    switch (item.write) {
-      case Write::Text:
-      case Write::WideText:
-        *out = '"';
-        if (item.write == Write::WideText) std::memcpy(out + 1, bytes, kWideCopy);
-        else std::memcpy(out + 1, bytes, item.width);
-        out += item.width + 1;
-        *out++ = '"';
-        break;
-      case Write::Single: out = writeStoredNumber<Precision::Single>(out, bytes); break;
-      case Write::Double: out = writeStoredNumber<Precision::Double>(out, bytes); break;
-      case Write::Integer: out = writeIntegerNumber(out, mbf::decodeInteger(bytes)); break;
-    }
-    *out++ = ',';
+// One item and its comma. Every item of a line is written by code of its
+// own, with its place and width fixed when the program is built: no
+// decision per item but the ones its value makes.
+template <FlatItem item>
+char* writeItem(char* out, const std::uint8_t* const (&records)[2]) {
+  const std::uint8_t* bytes = records[item.record] + item.offset;
+  if constexpr (item.write == Write::Text) {
+    out[0] = '"';
+    std::memcpy(out + 1, bytes, item.width);
+    out[item.width + 1] = '"';
+    out += item.width + 2;
+  } else if constexpr (item.write == Write::Integer) {
+    std::int16_t value = 0;
+    std::memcpy(&value, bytes, sizeof value);
+    out = writeIntegerNumber(out, value);
+  } else {
+    // Most amounts are zero (an exponent byte of 0): written here, without a call.
+    constexpr Precision precision = item.write == Write::Single ? Precision::Single : Precision::Double;
+    if (bytes[item.width - 1] == 0) *out++ = '0';
+    else out = writeNonZeroStoredNumber<precision>(out, bytes);
   }
+  *out = ',';
+  return out + 1;
+}
+
+// Flattened: the number forms too are written in place at each item, so
+// that the work of neighbouring items overlaps.
+template <const auto& line, std::size_t... I>
+[[gnu::flatten]] char* writeItems(char* out, const records::AssetRecords& asset, std::index_sequence<I...>) {
+  const std::uint8_t* const records[2] = {asset.master1.data(), asset.master2.data()};
+  ((out = writeItem<line[I]>(out, records)), ...);
   return out;
 }
 
+template <const auto& line>
+char* writeItems(char* out, const records::AssetRecords& asset) {
+  return writeItems<line>(out, asset, std::make_index_sequence<line.size()>());
+}
+
+// A single below 1 (zero, a fraction, a negative value) by its bytes: the
+// sign bit, or an exponent byte of at most 128 (the value m * 2^(x - 152)
+// with a 24-bit mantissa m is at least 1 from x = 129 on).
+bool singleBelowOne(const std::uint8_t* stored) { return (stored[2] & 0x80) != 0 || stored[3] <= 128; }
+
 }  // namespace
 
-std::string_view writeExportLine(ExportLineBuffer& buffer, records::AssetRecords& asset) {
-  char* end = buffer.data();
-  if (asset.text(m1::propertyClass) == "L") {
-    end = writeItems(end, asset, kShort);
+char* writeExportLine(char* out, records::AssetRecords& asset) {
+  char* end = out;
+  if (asset.master1[m1::propertyClass.offset] == 'L') {
+    end = writeItems<kShort>(end, asset);
   } else {
-    if (mbf::decodeSingle(asset.at(m1::amountD)) < 1) {
-      auto zero = mbf::encodeSingle(0);
-      std::copy(zero.begin(), zero.end(), asset.master1.begin() + m1::amountD.offset);
-    }
-    end = writeItems(end, asset, kStandard);
+    std::uint8_t* amountD = asset.master1.data() + m1::amountD.offset;
+    if (singleBelowOne(amountD)) std::memset(amountD, 0, m1::amountD.width);  // 0 as stored: all zero bytes
+    end = writeItems<kStandard>(end, asset);
   }
   end[-1] = '\r';  // in place of the comma after the last item
   *end++ = '\n';
-  return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+  return end;
 }
 
 }  // namespace tx::ascii

@@ -4,8 +4,7 @@
 // numbers in the export number form, items separated by commas, CR LF.
 // Leased property (class "L") gets the 27-item short line, every other
 // asset the 103-item standard line.
-#include <array>
-#include <string_view>
+#include <cstddef>
 
 #include "frame/records.h"
 
@@ -13,11 +12,10 @@ namespace tx::ascii {
 
 // Room for any export line, whatever the records hold.
 inline constexpr std::size_t kExportLineRoom = 8192;
-using ExportLineBuffer = std::array<char, kExportLineRoom>;
 
-// Writes the asset's line into `buffer` and returns it. On the standard
-// line an amount D below 1 is written as 0, and set to 0 in the record
-// buffer (never in the file).
-std::string_view writeExportLine(ExportLineBuffer& buffer, records::AssetRecords& asset);
+// Writes the asset's line at `out`, which has room for kExportLineRoom
+// bytes, and returns its end. On the standard line an amount D below 1 is
+// written as 0, and set to 0 in the record buffer (never in the file).
+char* writeExportLine(char* out, records::AssetRecords& asset);
 
 }  // namespace tx::ascii

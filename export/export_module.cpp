@@ -21,6 +21,8 @@ void ExportReport::askForOutputDiskette() {
   if (waitForKey(module) == host::keys::Esc) throw LeaveForMenu{};
 }
 
+static_assert(kExportLineRoom <= host::TextOutputFile::kBufferBytes, "a line must fit the output buffer");
+
 void ExportReport::work() {
   Module& module = module_;
   const SequenceFile sequence = startUp(module, exportDrive_);
@@ -28,11 +30,12 @@ void ExportReport::work() {
   module.run(Step::OpenExport, [&] {
     module.channels.exportFile = std::make_unique<host::TextOutputFile>(module.drives(), exportDrive_ + ":master.asc");
   });
-  ExportLineBuffer buffer;
   AssetPassSteps steps;
   steps.perAsset = [&](records::AssetRecords& asset, long) {
-    const std::string_view line = writeExportLine(buffer, asset);
-    module.run(Step::WriteExport, [&] { module.channels.exportFile->write(line); });
+    module.run(Step::WriteExport, [&] {
+      host::TextOutputFile& file = *module.channels.exportFile;
+      file.commitLine(writeExportLine(file.lineSpace(kExportLineRoom), asset));
+    });
   };
   runAssetPass(module, sequence, AssetNumberSource::Master2, steps);
   module.run(Step::WriteExport, [&] { module.channels.exportFile->close(); });

@@ -15,8 +15,11 @@ void Channels::closeAll() noexcept {
   const auto lines = [](std::uint64_t n) { return std::to_string(n) + (n == 1 ? " line" : " lines"); };
   if (exportFile && exportFile->isOpen()) {
     exportFile->abandon();
-    noteCutShort(exportFile->name() + " is incomplete: the export was cut short after " +
-                 lines(exportFile->linesWritten()));
+    const std::string& name = exportFile->name();
+    const std::string written = lines(exportFile->linesWritten());
+    noteCutShort(exportFile->inPlace()
+                     ? name + " is incomplete: the export was cut short after " + written
+                     : name + " was left as it was: the export of " + written + " could not be put in its place");
   }
   exportFile.reset();
   if (printer) {

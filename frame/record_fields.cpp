@@ -8,60 +8,6 @@ namespace tx::records {
 
 namespace {
 
-// Offsets of the book block fields relative to the block start. The long
-// form has two gaps that are never read.
-struct BlockLayout {
-  std::uint16_t method, integerA, listedCode, section179, recoveryPeriod, currentDepreciation, amountB, amountC,
-      integerB;
-};
-constexpr BlockLayout kShortBlock{0, 1, 3, 4, 8, 10, 18, 26, 34};
-constexpr BlockLayout kLongBlock{0, 1, 3, 5, 13, 15, 23, 31, 39};
-
-struct BookPlace {
-  Record record;  // where cost, block and period are
-  std::uint16_t cost, block, period;
-  const BlockLayout& layout;
-};
-constexpr std::array<BookPlace, kBooks> kBookPlaces = {{
-    {Record::Master1, 61, 77, 306, kShortBlock},
-    {Record::Master1, 69, 113, 308, kShortBlock},
-    {Record::Master1, 312, 149, 310, kShortBlock},
-    {Record::Master2, 212, 28, 228, kLongBlock},
-    {Record::Master2, 220, 69, 230, kLongBlock},
-}};
-
-BookFields makeBook(int index) {
-  const BookPlace& p = kBookPlaces[static_cast<std::size_t>(index)];
-  auto at = [&](std::uint16_t relative, std::uint8_t width, Encoding encoding) {
-    return Field{p.record, static_cast<std::uint16_t>(p.block + relative), width, encoding};
-  };
-  auto perBook = [&](std::uint16_t base, std::uint8_t width, Encoding encoding) {
-    return Field{Record::Master2, static_cast<std::uint16_t>(base + width * index), width, encoding};
-  };
-  return BookFields{
-      Field{p.record, p.cost, 8, Encoding::Double},
-      at(p.layout.method, 1, Encoding::Text),
-      at(p.layout.integerA, 2, Encoding::Integer),
-      at(p.layout.listedCode, 1, Encoding::Text),
-      at(p.layout.section179, 4, Encoding::Single),
-      at(p.layout.recoveryPeriod, 2, Encoding::Digits),
-      at(p.layout.currentDepreciation, 8, Encoding::Double),
-      at(p.layout.amountB, 8, Encoding::Double),
-      at(p.layout.amountC, 8, Encoding::Double),
-      at(p.layout.integerB, 2, Encoding::Integer),
-      Field{p.record, p.period, 2, Encoding::Integer},
-      perBook(158, 2, Encoding::Digits),
-      perBook(118, 8, Encoding::Double),
-      perBook(168, 8, Encoding::Double),
-      perBook(233, 8, Encoding::Double),
-  };
-}
-
-const std::array<BookFields, kBooks>& books() {
-  static const std::array<BookFields, kBooks> table = {makeBook(0), makeBook(1), makeBook(2), makeBook(3), makeBook(4)};
-  return table;
-}
-
 std::vector<NamedField> buildAssetNames() {
   static std::deque<std::string> storage;  // keeps the generated book field names alive
   std::vector<NamedField> names = {
@@ -127,7 +73,7 @@ std::vector<NamedField> buildAssetNames() {
 
 }  // namespace
 
-const BookFields& book(int number) { return books().at(static_cast<std::size_t>(number - 1)); }
+const BookFields& book(int number) { return kBookFields.at(static_cast<std::size_t>(number - 1)); }
 
 std::span<const NamedField> assetFieldNames() {
   static const std::vector<NamedField> names = buildAssetNames();

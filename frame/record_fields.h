@@ -2,6 +2,7 @@
 // The byte layouts of the company, asset master 1 and asset master 2
 // records: every field the modules use, by name, with its offset, width and
 // encoding. Records are read whole; fields are decoded on demand.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -104,6 +105,63 @@ struct BookFields {
 };
 
 inline constexpr int kBooks = 5;
+
+namespace book_layout {
+
+// Offsets of the book block fields relative to the block start. The long
+// form has two gaps that are never read.
+struct BlockLayout {
+  std::uint16_t method, integerA, listedCode, section179, recoveryPeriod, currentDepreciation, amountB, amountC,
+      integerB;
+};
+inline constexpr BlockLayout kShortBlock{0, 1, 3, 4, 8, 10, 18, 26, 34};
+inline constexpr BlockLayout kLongBlock{0, 1, 3, 5, 13, 15, 23, 31, 39};
+
+struct BookPlace {
+  Record record;  // where cost, block and period are
+  std::uint16_t cost, block, period;
+  BlockLayout layout;
+};
+inline constexpr BookPlace kBookPlaces[kBooks] = {
+    {Record::Master1, 61, 77, 306, kShortBlock},   {Record::Master1, 69, 113, 308, kShortBlock},
+    {Record::Master1, 312, 149, 310, kShortBlock}, {Record::Master2, 212, 28, 228, kLongBlock},
+    {Record::Master2, 220, 69, 230, kLongBlock},
+};
+
+constexpr BookFields makeBook(int index) {
+  const BookPlace& p = kBookPlaces[index];
+  auto at = [&](std::uint16_t relative, std::uint8_t width, Encoding encoding) {
+    return Field{p.record, static_cast<std::uint16_t>(p.block + relative), width, encoding};
+  };
+  auto perBook = [&](std::uint16_t base, std::uint8_t width, Encoding encoding) {
+    return Field{Record::Master2, static_cast<std::uint16_t>(base + width * index), width, encoding};
+  };
+  return BookFields{
+      Field{p.record, p.cost, 8, Encoding::Double},
+      at(p.layout.method, 1, Encoding::Text),
+      at(p.layout.integerA, 2, Encoding::Integer),
+      at(p.layout.listedCode, 1, Encoding::Text),
+      at(p.layout.section179, 4, Encoding::Single),
+      at(p.layout.recoveryPeriod, 2, Encoding::Digits),
+      at(p.layout.currentDepreciation, 8, Encoding::Double),
+      at(p.layout.amountB, 8, Encoding::Double),
+      at(p.layout.amountC, 8, Encoding::Double),
+      at(p.layout.integerB, 2, Encoding::Integer),
+      Field{p.record, p.period, 2, Encoding::Integer},
+      perBook(158, 2, Encoding::Digits),
+      perBook(118, 8, Encoding::Double),
+      perBook(168, 8, Encoding::Double),
+      perBook(233, 8, Encoding::Double),
+  };
+}
+
+}  // namespace book_layout
+
+// The fields of books 1..5 in book order, known at compile time (layouts
+// built as constant tables use them); book(k) is kBookFields[k - 1].
+inline constexpr std::array<BookFields, kBooks> kBookFields = {book_layout::makeBook(0), book_layout::makeBook(1),
+                                                               book_layout::makeBook(2), book_layout::makeBook(3),
+                                                               book_layout::makeBook(4)};
 // Book 1..5.
 const BookFields& book(int number);
 

@@ -107,9 +107,12 @@ inline char* writeWholeOrCents(char* out, std::uint64_t mantissa, int shift, Pre
     cents = ((hundredfold >> (shift - 1)) + 1) >> 1;
     const std::uint64_t reach = single ? kSingleCentsReach[static_cast<std::size_t>(shift)] : 51;
     if (hundredfold - (cents << shift) + (reach - 1) > 2 * (reach - 1)) return nullptr;  // not within reach
-    const bool carry = cents == 100;  // .995 and up: the next whole number
-    whole += carry;
-    cents -= carry ? 100 : 0;
+    // .995 and up: the next whole number. Rare, so a branch: the digits of
+    // the whole part need not wait for the cents.
+    if (cents == 100) [[unlikely]] {
+      ++whole;
+      cents = 0;
+    }
   }
   // At most 7 significant digits for a single (whole numbers from 10^7 on take
   // the exponent form), whole parts of 8 digits for a double.
@@ -126,16 +129,12 @@ char* writeOtherStored(char* out, std::uint64_t mantissa, int exponentByte, Prec
 }  // namespace stored_form
 
 // The export form of a value as stored (4 MBF bytes for a single, 8 for a
-// double), written at `out`, which must have room for kExportNumberRoom
-// characters; returns the end.
+// double) whose exponent byte is not 0, written at `out`, which must have
+// room for kExportNumberRoom characters; returns the end.
 template <Precision precision>
-char* writeStoredNumber(char* out, const std::uint8_t* stored) {
+char* writeNonZeroStoredNumber(char* out, const std::uint8_t* stored) {
   constexpr int kMantissaBytes = precision == Precision::Single ? 3 : 7;
   const std::uint8_t exponent = stored[kMantissaBytes];
-  if (exponent == 0) {  // zero, whatever the other bytes hold
-    *out = '0';
-    return out + 1;
-  }
   // The sign bit stands for the mantissa's leading one.
   std::uint64_t mantissa = 0;
   if constexpr (precision == Precision::Single) {
@@ -151,6 +150,17 @@ char* writeStoredNumber(char* out, const std::uint8_t* stored) {
   const int shift = 128 + 8 * kMantissaBytes - exponent;
   if (char* end = stored_form::writeWholeOrCents(out, mantissa, shift, precision)) return end;
   return stored_form::writeOtherStored(out, mantissa, exponent, precision);
+}
+
+// The same for any stored value: an exponent byte of 0 is zero, whatever
+// the other bytes hold.
+template <Precision precision>
+char* writeStoredNumber(char* out, const std::uint8_t* stored) {
+  if (stored[precision == Precision::Single ? 3 : 7] == 0) {
+    *out = '0';
+    return out + 1;
+  }
+  return writeNonZeroStoredNumber<precision>(out, stored);
 }
 
 // The export form of an integer, at `out` as above.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
 #include "host/error_codes.h"
 #include "host/io_error.h"
@@ -51,6 +52,7 @@ RandomFile::RandomFile(const Drives& drives, std::string_view dosName, std::size
   struct stat info {};
   file_ = openFile(drives, target, (mode == Mode::ReadOnly ? O_RDONLY : O_RDWR) | O_CREAT, info);
   if (mode == Mode::ReadOnly) drives.noteInput(info.st_dev, info.st_ino);
+  lengthAtOpen_ = static_cast<std::uint64_t>(info.st_size);
 }
 
 std::uint64_t RandomFile::length() const {
@@ -63,20 +65,28 @@ void RandomFile::read(std::uint64_t record, std::span<std::uint8_t> out) {
   if (record == 0) throw IoError(kBadRecordNumber, "record 0");
   const std::uint64_t offset = (record - 1) * recordLength_;
   const std::uint64_t end = offset + out.size();
-  if (offset < blockStart_ || end > blockStart_ + block_.size()) {
+  if (offset < blockStart_ || end > blockStart_ + blockBytes_) {
     // Refill the block from this record on. A read that goes on where the
-    // block ends (a forward pass) reads ahead a large block of whole records;
-    // a jump elsewhere (a re-read in another order) reads its record only.
-    const bool forward = offset == blockStart_ + block_.size();
-    const std::size_t want =
-        forward ? std::max<std::size_t>(out.size(), kBlockBytes / recordLength_ * recordLength_) : out.size();
-    block_.resize(want);
+    // block ends (a forward pass) reads ahead a large block of whole records,
+    // up to the end of the file; a jump elsewhere (a re-read in another
+    // order) reads its record only.
+    std::size_t want = out.size();
+    if (offset == blockStart_ + blockBytes_) {
+      const std::uint64_t left = lengthAtOpen_ > offset ? lengthAtOpen_ - offset : 0;
+      const std::uint64_t records =
+          std::min<std::uint64_t>(kBlockBytes / recordLength_, (left + recordLength_ - 1) / recordLength_);
+      want = std::max(want, static_cast<std::size_t>(records) * recordLength_);
+    }
+    if (capacity_ < want) {
+      block_ = std::make_unique_for_overwrite<std::uint8_t[]>(want);
+      capacity_ = want;
+    }
+    blockBytes_ = 0;
     std::size_t got = 0;
     while (got < want) {
-      ssize_t n = ::pread(file_.fd(), block_.data() + got, want - got, static_cast<off_t>(offset + got));
+      ssize_t n = ::pread(file_.fd(), block_.get() + got, want - got, static_cast<off_t>(offset + got));
       if (n < 0) {
         if (errno == EINTR) continue;
-        block_.clear();
         fail(errno, "read");
       }
       if (n == 0) break;
@@ -84,10 +94,11 @@ void RandomFile::read(std::uint64_t record, std::span<std::uint8_t> out) {
     }
     ++hostReads_;
     hostBytesRead_ += got;
-    std::fill(block_.begin() + static_cast<std::ptrdiff_t>(got), block_.end(), 0);  // past the end: zero bytes
+    std::fill(block_.get() + got, block_.get() + want, 0);  // past the end: zero bytes
     blockStart_ = offset;
+    blockBytes_ = want;
   }
-  std::memcpy(out.data(), block_.data() + (offset - blockStart_), out.size());
+  std::memcpy(out.data(), block_.get() + (offset - blockStart_), out.size());
   ++recordsRead_;
 }
 
@@ -115,56 +126,127 @@ std::filesystem::path testForInput(const Drives& drives, std::string_view dosNam
   return drives.resolve(dosName).path;
 }
 
-TextOutputFile::TextOutputFile(const Drives& drives, std::string_view dosName) : name_(dosName) {
-  Drives::HostPath target = drives.resolve(dosName);
+namespace {
+
+// The folder that holds `target`, opened beneath its drive's folder.
+FileHandle openFolderOf(const Drives& drives, const Drives::HostPath& target) {
+  std::vector<std::string> names = target.names;
+  names.pop_back();
+  return drives.open({target.path.parent_path(), true, target.drive, std::move(names)}, O_PATH | O_DIRECTORY);
+}
+
+// What the name stands for now may be replaced only when it is a regular
+// file of the drive that the module has not read and that the user may
+// write; a link inside the drive that leads nowhere is simply replaced.
+void checkReplaceable(const Drives& drives, const Drives::HostPath& target, std::string_view dosName) {
+  FileHandle existing;
+  try {
+    existing = drives.open(target, O_PATH);
+  } catch (const IoError& failure) {
+    if (failure.code() == code::FileNotFound) return;
+    throw;
+  }
   struct stat info {};
-  // Not truncated on opening: it may turn out to be one of the inputs.
-  file_ = openFile(drives, target, O_WRONLY | O_CREAT, info);
+  if (::fstat(existing.fd(), &info) != 0) fail(errno, dosName);
+  if (!S_ISREG(info.st_mode)) throw IoError(code::PathFileAccessError, "not a regular file: " + target.path.string());
   if (drives.isInput(info.st_dev, info.st_ino))
     throw IoError(code::PathFileAccessError, std::string(dosName) + " is a file the module reads");
-  if (::ftruncate(file_.fd(), 0) != 0) fail(errno, dosName);
-  buffer_.reserve(kBufferBytes);
+  if (::faccessat(existing.fd(), "", W_OK, AT_EMPTY_PATH | AT_EACCESS) != 0) fail(errno, dosName);
+}
+
+// A new file in `folder` that no other run can have: a hidden name made of
+// the final name, this process and a number, created exclusively.
+FileHandle createTemporary(const FileHandle& folder, const std::string& finalName, std::string& temporaryName) {
+  constexpr int kAttempts = 100;
+  const std::string stem = "." + finalName + "." + std::to_string(::getpid()) + "-";
+  for (int attempt = 0;; ++attempt) {
+    temporaryName = stem + std::to_string(attempt) + ".tmp";
+    const int fd = ::openat(folder.fd(), temporaryName.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd >= 0) return FileHandle(fd);
+    if (errno != EEXIST || attempt + 1 == kAttempts) {
+      const int err = errno;
+      temporaryName.clear();
+      fail(err, finalName);
+    }
+  }
+}
+
+}  // namespace
+
+TextOutputFile::TextOutputFile(const Drives& drives, std::string_view dosName)
+    : buffer_(std::make_unique_for_overwrite<char[]>(kBufferBytes)), name_(dosName) {
+  const Drives::HostPath target = drives.resolve(dosName);
+  if (target.names.empty()) throw IoError(code::PathFileAccessError, "the drive's folder itself: " + name_);
+  if (target.exists) checkReplaceable(drives, target, dosName);
+  folder_ = openFolderOf(drives, target);
+  hostName_ = target.names.back();
+  file_ = createTemporary(folder_, hostName_, temporaryName_);
 }
 
 TextOutputFile::~TextOutputFile() { abandon(); }
 
-void TextOutputFile::write(std::string_view bytes) {
-  if (buffer_.size() + bytes.size() > kBufferBytes) flush();
-  buffer_.append(bytes);
+char* TextOutputFile::lineSpace(std::size_t room) {
+  if (room > kBufferBytes) throw std::length_error("a line longer than the output buffer");
+  if (kBufferBytes - used_ < room) flush();
+  return buffer_.get() + used_;
+}
+
+void TextOutputFile::writeLine(std::string_view line) {
+  char* at = lineSpace(line.size());
+  std::memcpy(at, line.data(), line.size());
+  commitLine(at + line.size());
 }
 
 void TextOutputFile::flush() {
   std::size_t written = 0;
-  while (written < buffer_.size()) {
-    ssize_t n = ::write(file_.fd(), buffer_.data() + written, buffer_.size() - written);
+  while (written < used_) {
+    const ssize_t n = ::write(file_.fd(), buffer_.get() + written, used_ - written);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
-      buffer_.erase(0, written);  // keep only what is still to be written
+      // Keep only what is still to be written; the lines that went out whole count.
+      const auto whole = static_cast<std::uint64_t>(std::count(buffer_.get(), buffer_.get() + written, '\n'));
+      linesWritten_ += whole;
+      bufferedLines_ -= whole;
+      std::memmove(buffer_.get(), buffer_.get() + written, used_ - written);
+      used_ -= written;
       fail(err, "write");
     }
-    linesWritten_ +=
-        static_cast<std::uint64_t>(std::count(buffer_.data() + written, buffer_.data() + written + n, '\n'));
     written += static_cast<std::size_t>(n);
   }
-  buffer_.clear();
+  linesWritten_ += bufferedLines_;
+  bufferedLines_ = 0;
+  used_ = 0;
+}
+
+bool TextOutputFile::rename() noexcept {
+  return ::renameat(folder_.fd(), temporaryName_.c_str(), folder_.fd(), hostName_.c_str()) == 0;
 }
 
 void TextOutputFile::close() {
-  if (!file_.isOpen()) return;
+  if (!isOpen()) return;
   flush();
   file_.close();
+  if (!rename()) fail(errno, name_);
+  inPlace_ = true;
+  temporaryName_.clear();
+  folder_.close();
 }
 
 void TextOutputFile::abandon() noexcept {
-  if (!file_.isOpen()) return;
+  if (!isOpen()) return;
   try {
-    flush();
+    if (file_.isOpen()) flush();
   } catch (const IoError&) {
-    // Already reported, or the run is being abandoned: nothing more to do.
+    // Already reported, or the run is being abandoned: what was written stays.
   }
-  buffer_.clear();
+  used_ = 0;
   file_.close();
+  inPlace_ = rename();
+  if (!inPlace_) ::unlinkat(folder_.fd(), temporaryName_.c_str(), 0);
+  temporaryName_.clear();
+  folder_.close();
 }
 
 void deleteFile(const Drives& drives, std::string_view dosName) {

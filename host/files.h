@@ -6,6 +6,7 @@
 // blocking. A file opened for reading is never opened for output.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,8 +20,10 @@ namespace tx::host {
 // A random-access file of fixed-length records numbered from 1. Opening a
 // missing file creates it empty; a record read past the end reads as zero
 // bytes. Records are served from a read-ahead block, so a forward pass costs
-// one host read per block, not per record; a read that jumps elsewhere (a
-// re-read in another order) reads only its record.
+// one host read per block, not per record; the block holds no more than
+// what is left of the file (as it was when opened), so a small file gets a
+// small block. A read that jumps elsewhere (a re-read in another order)
+// reads only its record.
 class RandomFile {
  public:
   enum class Mode { ReadOnly, ReadWrite };
@@ -35,12 +38,17 @@ class RandomFile {
   std::uint64_t hostReads() const { return hostReads_; }          // block reads issued to the host
   std::uint64_t hostBytesRead() const { return hostBytesRead_; }  // bytes those reads returned
   std::uint64_t recordsRead() const { return recordsRead_; }      // records served
+  std::size_t blockCapacity() const { return capacity_; }         // bytes held for the read-ahead block
+
+  static constexpr std::size_t kBlockBytes = 256 * 1024;
 
  private:
-  static constexpr std::size_t kBlockBytes = 256 * 1024;
   FileHandle file_;
   std::size_t recordLength_;
-  std::vector<std::uint8_t> block_;
+  std::uint64_t lengthAtOpen_ = 0;
+  std::unique_ptr<std::uint8_t[]> block_;
+  std::size_t capacity_ = 0;      // bytes of block_
+  std::size_t blockBytes_ = 0;    // bytes of block_ in use
   std::uint64_t blockStart_ = 0;  // byte offset of block_[0]
   std::uint64_t hostReads_ = 0;
   std::uint64_t hostBytesRead_ = 0;
@@ -56,11 +64,17 @@ std::string readTextFile(const Drives& drives, std::string_view dosName, std::si
 // presence test. Returns the host path; a missing file fails with 53.
 std::filesystem::path testForInput(const Drives& drives, std::string_view dosName);
 
-// Sequential output to a file created anew; a file that the module has
-// opened for reading (the same file, under any name) is error 75 and is left
-// as it is. Output is buffered; a failing
-// host write keeps the bytes it could not write, so running the failed step
-// again writes them once, never twice.
+// Sequential output to a file created anew. The lines go to a new file of
+// this run's own in the same folder (created exclusively, never through a
+// link), which takes the name when it is closed or abandoned: whatever the
+// name stood for before (a file, a link to another file) is replaced, never
+// written into, and two runs that write the same name at once each leave a
+// whole file, the later one to close winning. What stands under the name may
+// be replaced only when it is a regular file of the drive (75 otherwise),
+// not one the module has read in this run, by any name (75), and one the
+// user may write (70): else it is left as it is. Output is buffered; a
+// failing host write keeps the bytes it could not write, so running the
+// failed step again writes them once, never twice.
 class TextOutputFile {
  public:
   TextOutputFile(const Drives& drives, std::string_view dosName);
@@ -68,27 +82,47 @@ class TextOutputFile {
   TextOutputFile(const TextOutputFile&) = delete;
   TextOutputFile& operator=(const TextOutputFile&) = delete;
 
-  // Appends bytes; flushes first when the buffer has no room for them.
-  void write(std::string_view bytes);
+  // Room for one line of up to `room` bytes (at most kBufferBytes) at the
+  // end of the buffer, which is written out first when it has less left;
+  // commitLine() then takes the line written there, up to `end`.
+  char* lineSpace(std::size_t room);
+  void commitLine(const char* end) {
+    used_ = static_cast<std::size_t>(end - buffer_.get());
+    ++bufferedLines_;
+  }
+  // Appends one line (its bytes end in its line end).
+  void writeLine(std::string_view line);
   void flush();
-  // Flushes and closes; a failure leaves the file open for another try.
+  // Flushes and gives the file its name; a failure leaves it for another try.
   void close();
-  // Closes without reporting anything; what cannot be written is dropped.
+  // Writes what it can and gives the file its name, reporting nothing. When
+  // the name cannot be given, the new file is removed, whatever the name
+  // stands for stays as it was, and inPlace() is false.
   void abandon() noexcept;
-  bool isOpen() const { return file_.isOpen(); }
+  bool isOpen() const { return !temporaryName_.empty(); }  // not yet closed or abandoned
+  bool inPlace() const { return inPlace_; }
 
   // The file's DOS name, and the lines that have reached it so far.
   const std::string& name() const { return name_; }
   std::uint64_t linesWritten() const { return linesWritten_; }
 
- private:
   // Small enough that a full disk is reported soon after it fills (within
   // one buffer), large enough that the host writes cost little.
   static constexpr std::size_t kBufferBytes = 64 * 1024;
-  FileHandle file_;
-  std::string buffer_;
+
+ private:
+  bool rename() noexcept;
+
+  FileHandle folder_;          // the folder the file is made in
+  FileHandle file_;            // the new file, open while lines are written
+  std::string temporaryName_;  // its host name until it takes the name
+  std::string hostName_;       // the name it takes, as the host spells it
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  std::uint64_t bufferedLines_ = 0;  // the lines in the buffer
   std::string name_;
   std::uint64_t linesWritten_ = 0;
+  bool inPlace_ = false;
 };
 
 void deleteFile(const Drives& drives, std::string_view dosName);

@@ -197,22 +197,30 @@ Workspace setUp(const Case& c, const fs::path& root) {
       const bool raw = s.args.size() > 1 && s.args[1] == "raw";
       writeBytes(ws.hostPath(s.args[0]), joinLines(trimmedLines(s), raw));
       ws.inputs.push_back(ws.hostPath(s.args[0]));
+    } else if (s.kind == "outside") {
+      if (s.args.size() != 1 || s.args[0].find('/') != std::string::npos) throw Failure("outside: expected a name");
+      writeBytes(root / s.args[0], joinLines(trimmedLines(s), false));
+      ws.inputs.push_back(root / s.args[0]);
     }
+  }
+  // The menu program is there before any link is made, so that a link can name it.
+  if (menu && ws.drives.contains(ws.current)) {
+    writeBytes(ws.drives[ws.current] / "TXMENU.EXE", "MZ");
+    ws.inputs.push_back(ws.drives[ws.current] / "TXMENU.EXE");
   }
   for (const Section& s : c.sections) {
     if (s.kind == "remove") {
       for (const auto& name : s.args) fs::remove(ws.hostPath(name));
     } else if (s.kind == "link") {
-      if (s.args.size() != 2) throw Failure("link: expected X:\\name target");
-      fs::create_symlink(s.args[1], ws.hostPath(s.args[0]));
+      const bool hard = s.args.size() == 3 && s.args[2] == "hard";
+      if (s.args.size() != 2 && !hard) throw Failure("link: expected X:\\name target [hard]");
+      const fs::path link = ws.hostPath(s.args[0]);
+      if (hard) fs::create_hard_link(link.parent_path() / s.args[1], link);
+      else fs::create_symlink(s.args[1], link);
     } else if (s.kind == "fifo") {
       for (const auto& name : s.args)
         if (mkfifo(ws.hostPath(name).c_str(), 0644) != 0) throw Failure("fifo: cannot make " + name);
     }
-  }
-  if (menu && ws.drives.contains(ws.current)) {
-    writeBytes(ws.drives[ws.current] / "TXMENU.EXE", "MZ");
-    ws.inputs.push_back(ws.drives[ws.current] / "TXMENU.EXE");
   }
   // `== keys module`: the keys of a module the menu program starts.
   std::string keys, moduleKeys;
@@ -455,6 +463,19 @@ struct Checker {
       checkBytes(s, ws.hostPath(s.args[1]), 2);
     } else if (what == "no" && s.args.size() == 3 && s.args[1] == "file") {
       if (fs::exists(ws.hostPath(s.args[2]))) problem(s, s.args[2] + " exists");
+    } else if (what == "folder" && s.args.size() == 2) {
+      std::vector<std::string> want, got;
+      for (const auto& line : lines)
+        if (!line.empty()) want.push_back(line);
+      for (const auto& entry : fs::directory_iterator(ws.hostPath(s.args[1])))
+        got.push_back(entry.path().filename().string());
+      std::sort(want.begin(), want.end());
+      std::sort(got.begin(), got.end());
+      if (want != got) {
+        std::string names;
+        for (const auto& name : got) names += " " + name;
+        problem(s, "the folder holds:" + names);
+      }
     } else if (what == "printer") {
       checkBytes(s, ws.root / "printer.out", 1);
     } else if (what == "no" && s.args.size() == 2 && s.args[1] == "printer") {
