@@ -221,19 +221,27 @@ enum class Phase { Case, Workspace, Inputs, Changes, Run, Check };
 struct SectionKind {
   std::string_view kind;
   Phase phase;
-  void (*setUp)(const Section&, Workspace&);  // none: read where its phase is
+  void (*setUp)(const Section&, Workspace&);  // nullptr: read with the case or after the run
 };
 
+// clang-format off
 constexpr SectionKind kSectionKinds[] = {
-    {"program", Phase::Case, nullptr},  // read with the case
-    {"params", Phase::Case, nullptr},   // the parameter block: programArguments
-    {"args", Phase::Case, nullptr},          {"drives", Phase::Workspace, mapDrives},
-    {"limit", Phase::Workspace, setLimit},   {"menu", Phase::Workspace, chooseMenu},
-    {"data", Phase::Inputs, writeDataSet},   {"file", Phase::Inputs, writeInputFile},
-    {"remove", Phase::Changes, removeFiles}, {"link", Phase::Changes, makeLink},
-    {"fifo", Phase::Changes, makeFifos},     {"keys", Phase::Run, addKeys},
-    {"env", Phase::Run, setEnvironment},     {"expect", Phase::Check, nullptr},  // Checker, after the run
+    {"program", Phase::Case,      nullptr},         // read with the case
+    {"params",  Phase::Case,      nullptr},         // the parameter block: programArguments
+    {"args",    Phase::Case,      nullptr},
+    {"drives",  Phase::Workspace, mapDrives},
+    {"limit",   Phase::Workspace, setLimit},
+    {"menu",    Phase::Workspace, chooseMenu},
+    {"data",    Phase::Inputs,    writeDataSet},
+    {"file",    Phase::Inputs,    writeInputFile},
+    {"remove",  Phase::Changes,   removeFiles},
+    {"link",    Phase::Changes,   makeLink},
+    {"fifo",    Phase::Changes,   makeFifos},
+    {"keys",    Phase::Run,       addKeys},
+    {"env",     Phase::Run,       setEnvironment},
+    {"expect",  Phase::Check,     nullptr},         // Checker, after the run
 };
+// clang-format on
 
 const SectionKind& sectionKind(const Section& s) {
   for (const SectionKind& kind : kSectionKinds)
@@ -564,12 +572,21 @@ struct ExpectationKind {
   void (Checker::*check)(const Section&);
 };
 
+// clang-format off
 constexpr ExpectationKind kExpectationKinds[] = {
-    {"exit", &Checker::checkExit},   {"screen", &Checker::checkScreen}, {"screens", &Checker::checkScreenCount},
-    {"tones", &Checker::checkTones}, {"file", &Checker::checkFile},     {"printer", &Checker::checkPrinter},
-    {"no", &Checker::checkAbsent},   {"stderr", &Checker::checkOutput}, {"stdout", &Checker::checkOutput},
-    {"pdf", &Checker::checkPdf},     {"menu", &Checker::checkMenu},
+    {"exit",    &Checker::checkExit},
+    {"screen",  &Checker::checkScreen},
+    {"screens", &Checker::checkScreenCount},
+    {"tones",   &Checker::checkTones},
+    {"file",    &Checker::checkFile},
+    {"printer", &Checker::checkPrinter},
+    {"no",      &Checker::checkAbsent},
+    {"stderr",  &Checker::checkOutput},
+    {"stdout",  &Checker::checkOutput},
+    {"pdf",     &Checker::checkPdf},
+    {"menu",    &Checker::checkMenu},
 };
+// clang-format on
 
 void Checker::check(const Section& s) {
   const std::string what = s.args.empty() ? "" : s.args[0];
