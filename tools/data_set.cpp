@@ -100,6 +100,42 @@ std::vector<std::string> words(std::string_view line) {
   return result;
 }
 
+// A value of a repeated asset: each {n} becomes the repetition's number,
+// counted from 1; {n+K} and {n-K} add or take K; {n:W} (also {n+K:W}) pads
+// the number with zeros to W digits.
+std::string repetitionValue(std::string_view value, long n) {
+  std::string out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '{') {
+      out += value[i];
+      continue;
+    }
+    const std::size_t close = value.find('}', i);
+    if (close == std::string_view::npos || value.substr(i, 2) != "{n")
+      throw std::invalid_argument("a '{' in a repeated value begins {n}, {n+K} or {n:W}: '" + std::string(value) + "'");
+    std::string_view field = value.substr(i + 2, close - i - 2);
+    int width = 0;
+    if (const std::size_t colon = field.find(':'); colon != std::string_view::npos) {
+      width = static_cast<int>(wholeNumber(field.substr(colon + 1)));
+      if (width < 1 || width > 9)
+        throw std::invalid_argument("a width of 1 to 9 digits, not '" + std::string(field) + "'");
+      field = field.substr(0, colon);
+    }
+    long number = n;
+    if (!field.empty()) {
+      if (field[0] != '+' && field[0] != '-')
+        throw std::invalid_argument("{n+K} or {n-K}, not '" + std::string(field) + "'");
+      const long offset = wholeNumber(field.substr(1));
+      number += field[0] == '+' ? offset : -offset;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%0*ld", width, number);
+    out += text;
+    i = close;
+  }
+  return out;
+}
+
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -244,6 +280,15 @@ DataSet DataSet::parse(std::string_view description) {
         const long number = wholeNumber(parts[1]);
         set.asset(number);
         assignments(2, [&](std::string_view name, std::string_view value) { set.setAsset(number, name, value); });
+      } else if (parts[0] == "repeat" && parts.size() >= 4 && parts[2] == "asset") {
+        const long count = wholeNumber(parts[1]), first = wholeNumber(parts[3]);
+        if (count < 1 || count > 99999) throw std::invalid_argument("repeat 1 to 99999 times");
+        for (long n = 1; n <= count; ++n) {
+          set.asset(first + n - 1);
+          assignments(4, [&](std::string_view name, std::string_view value) {
+            set.setAsset(first + n - 1, name, repetitionValue(value, n));
+          });
+        }
       } else if (parts[0] == "zero" && parts.size() == 2) {
         set.assets[wholeNumber(parts[1])] = records::AssetRecords{};
       } else if (parts[0] == "records" && parts.size() == 2) {

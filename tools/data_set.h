@@ -6,6 +6,7 @@
 //   company name="ACME TOOL & DIE" lowest=00100 highest=00112 yearEndMonth=12
 //   asset 00100 classification=A description="Office desk" acquisitionDate=123185 book1.cost=1234.56
 //   asset 00103 propertyClass=L leaseAmount2=99.5
+//   repeat 3 asset 00106 description="Chair {n}" acquisitionDate=1{n:2}86
 //   zero 00105                      # a record of all zero bytes
 //   truncate master2 4000           # cut MASTER2.LDG to 4000 bytes
 //   records 12                      # write 12 records (default: highest - lowest + 1)
@@ -16,7 +17,14 @@
 // written (blank-padded, \xNN for any byte, \" for a quote inside quotes), singles and doubles a decimal
 // number, integers a whole number; "hex:..." gives the bytes themselves.
 // A described asset starts with every text field blank and every number 0
-// and gets its asset number (both copies) unless set.
+// and gets its asset number (both copies) unless set; a line for an asset
+// already described sets more of its fields.
+//
+// "repeat COUNT asset FIRST ..." describes COUNT assets numbered from FIRST
+// on, alike but for the values that hold {n}: the repetition's number,
+// counted from 1 ({n+K} and {n-K} add or take K, {n:W} pads the number with
+// zeros to W digits). Above: assets 00106 to 00108, "Chair 1" acquired
+// 10186 to "Chair 3" acquired 10386.
 #include <cstdint>
 #include <filesystem>
 #include <map>

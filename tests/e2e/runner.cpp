@@ -20,10 +20,11 @@
 #include "tools/data_set.h"
 
 namespace fs = std::filesystem;
+using tx::e2e::bodyLines;
 using tx::e2e::Case;
+using tx::e2e::joinLines;
 using tx::e2e::Section;
 using tx::e2e::splitWords;
-using tx::e2e::unescape;
 
 namespace {
 
@@ -91,7 +92,10 @@ struct Workspace {
   std::map<char, fs::path> drives;  // mapped drives
   char current = 'C';
   std::map<std::string, std::string> env;
+  bool menuPresent = true;                  // TXMENU.EXE in the current directory of the current drive
   bool menuStarted = false;                 // TX_MENU records its start
+  std::string keys;                         // the key script
+  std::string moduleKeys;                   // the key script of a module the menu program starts
   std::vector<fs::path> inputs;             // files the set-up wrote for the program to read
   std::optional<rlim_t> fileSizeLimit;      // bytes, as `ulimit -f` would set it
   std::optional<rlim_t> addressSpaceLimit;  // bytes, as `ulimit -v` would set it
@@ -125,18 +129,6 @@ struct Workspace {
   }
 };
 
-std::string joinLines(const std::vector<std::string>& lines, bool raw) {
-  std::string out;
-  for (const auto& line : lines) out += unescape(line) + (raw ? "" : "\r\n");
-  return out;
-}
-
-std::vector<std::string> trimmedLines(const Section& s) {
-  std::vector<std::string> lines = s.lines;
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
-}
-
 void writeBytes(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -150,6 +142,144 @@ std::string readBytes(const fs::path& path) {
   return out.str();
 }
 
+// ---- Set-up sections -----------------------------------------------------
+
+void mapDrives(const Section& s, Workspace& ws) {
+  for (const auto& line : s.lines)
+    for (const auto& word : splitWords(line)) {
+      std::size_t eq = word.find('=');
+      if (eq == std::string::npos) throw Failure("drives: expected X=dir, got '" + word + "'");
+      std::string name = word.substr(0, eq), value = word.substr(eq + 1);
+      if (name == "current") ws.current = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+      else if (value == "none") ws.drives.erase(name[0]);
+      else if (value == "missing") ws.drives[name[0]] = ws.root / ("missing-" + name);
+      else {
+        ws.drives[name[0]] = ws.root / value;
+        fs::create_directories(ws.root / value);
+      }
+    }
+}
+
+void setLimit(const Section& s, Workspace& ws) {
+  if (s.args.size() != 2 || (s.args[0] != "file-size" && s.args[0] != "address-space"))
+    throw Failure("limit: expected file-size BYTES or address-space BYTES");
+  (s.args[0] == "file-size" ? ws.fileSizeLimit : ws.addressSpaceLimit) = std::stoull(s.args[1]);
+}
+
+void chooseMenu(const Section& s, Workspace& ws) {
+  for (const auto& line : s.lines) {
+    if (line == "absent") ws.menuPresent = false;
+    else if (line == "started") ws.menuStarted = true;
+    else if (!line.empty()) throw Failure("menu: expected 'absent' or 'started'");
+  }
+}
+
+void writeDataSet(const Section& s, Workspace& ws) {
+  std::string text;
+  for (const auto& line : s.lines) text += line + "\n";
+  const fs::path folder = ws.hostPath(s.args.empty() ? "B:" : s.args[0]);
+  tx::data::DataSet::parse(text).write(folder);
+  for (const char* name : {"COMPANY1.LDG", "MASTER1.LDG", "MASTER2.LDG"}) ws.inputs.push_back(folder / name);
+}
+
+void writeInputFile(const Section& s, Workspace& ws) {
+  if (s.args.empty()) throw Failure("file: which file?");
+  const bool raw = s.args.size() > 1 && s.args[1] == "raw";
+  writeBytes(ws.hostPath(s.args[0]), joinLines(bodyLines(s), raw));
+  ws.inputs.push_back(ws.hostPath(s.args[0]));
+}
+
+// `== outside name`: a file beside the drives, outside every one of them.
+void writeOutsideFile(const Section& s, Workspace& ws) {
+  if (s.args.size() != 1 || s.args[0].find('/') != std::string::npos) throw Failure("outside: expected a name");
+  writeBytes(ws.root / s.args[0], joinLines(bodyLines(s), false));
+  ws.inputs.push_back(ws.root / s.args[0]);
+}
+
+// `== settings`: the menu program's settings file; its folders are read from the workspace root.
+void writeSettings(const Section& s, Workspace& ws) {
+  std::string text;
+  for (const auto& line : bodyLines(s)) text += line + "\n";
+  writeBytes(ws.root / "settings", text);
+  ws.env["TX_SETTINGS"] = (ws.root / "settings").string();
+}
+
+void removeFiles(const Section& s, Workspace& ws) {
+  for (const auto& name : s.args) fs::remove(ws.hostPath(name));
+}
+
+void makeLink(const Section& s, Workspace& ws) {
+  const bool hard = s.args.size() == 3 && s.args[2] == "hard";
+  if (s.args.size() != 2 && !hard) throw Failure("link: expected X:\\name target [hard]");
+  const fs::path link = ws.hostPath(s.args[0]);
+  if (hard) fs::create_hard_link(link.parent_path() / s.args[1], link);
+  else fs::create_symlink(s.args[1], link);
+}
+
+void makeFifos(const Section& s, Workspace& ws) {
+  for (const auto& name : s.args)
+    if (mkfifo(ws.hostPath(name).c_str(), 0644) != 0) throw Failure("fifo: cannot make " + name);
+}
+
+// `== keys`, and `== keys module`: the keys of a module the menu program starts.
+void addKeys(const Section& s, Workspace& ws) {
+  for (const auto& line : s.lines) (s.args.empty() ? ws.keys : ws.moduleKeys) += line + "\n";
+}
+
+void setEnvironment(const Section& s, Workspace& ws) {
+  for (const auto& line : s.lines) {
+    if (line.empty() || line[0] == '#') continue;
+    std::size_t eq = line.find('=');
+    if (line.rfind("unset ", 0) == 0) ws.env.erase(line.substr(6));
+    else if (eq == std::string::npos) throw Failure("env: expected NAME=value, got '" + line + "'");
+    else ws.env[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+}
+
+// When a section does its work. The workspace comes first (drives, limits,
+// the menu file), then the files the program reads, then what changes them
+// (removed, linked, pipes in their place); the keys and the environment of
+// the case are laid over the runner's own settings last.
+enum class Phase { Case, Workspace, Inputs, Changes, Run, Check };
+
+struct SectionKind {
+  std::string_view kind;
+  Phase phase;
+  void (*setUp)(const Section&, Workspace&);  // nullptr: read with the case or after the run
+};
+
+// clang-format off
+constexpr SectionKind kSectionKinds[] = {
+    {"program", Phase::Case,      nullptr},         // read with the case
+    {"params",  Phase::Case,      nullptr},         // the parameter block: programArguments
+    {"args",    Phase::Case,      nullptr},
+    {"drives",  Phase::Workspace, mapDrives},
+    {"limit",   Phase::Workspace, setLimit},
+    {"menu",    Phase::Workspace, chooseMenu},
+    {"data",    Phase::Inputs,    writeDataSet},
+    {"file",    Phase::Inputs,    writeInputFile},
+    {"outside", Phase::Inputs,    writeOutsideFile},
+    {"settings", Phase::Inputs,   writeSettings},
+    {"remove",  Phase::Changes,   removeFiles},
+    {"link",    Phase::Changes,   makeLink},
+    {"fifo",    Phase::Changes,   makeFifos},
+    {"keys",    Phase::Run,       addKeys},
+    {"env",     Phase::Run,       setEnvironment},
+    {"expect",  Phase::Check,     nullptr},         // Checker, after the run
+};
+// clang-format on
+
+const SectionKind& sectionKind(const Section& s) {
+  for (const SectionKind& kind : kSectionKinds)
+    if (kind.kind == s.kind) return kind;
+  throw Failure("line " + std::to_string(s.firstLine) + ": no such section: == " + s.kind);
+}
+
+void runPhase(const Case& c, Phase phase, Workspace& ws) {
+  for (const Section& s : c.sections)
+    if (const SectionKind& kind = sectionKind(s); kind.phase == phase) kind.setUp(s, ws);
+}
+
 Workspace setUp(const Case& c, const fs::path& root) {
   Workspace ws;
   ws.root = root;
@@ -157,86 +287,14 @@ Workspace setUp(const Case& c, const fs::path& root) {
     ws.drives[d] = root / std::string(1, d);
     fs::create_directories(ws.drives[d]);
   }
-  bool menu = true;
-  for (const Section& s : c.sections) {
-    if (s.kind == "drives") {
-      for (const auto& line : s.lines)
-        for (const auto& word : splitWords(line)) {
-          std::size_t eq = word.find('=');
-          if (eq == std::string::npos) throw Failure("drives: expected X=dir, got '" + word + "'");
-          std::string name = word.substr(0, eq), value = word.substr(eq + 1);
-          if (name == "current") ws.current = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
-          else if (value == "none") ws.drives.erase(name[0]);
-          else if (value == "missing") ws.drives[name[0]] = root / ("missing-" + name);
-          else {
-            ws.drives[name[0]] = root / value;
-            fs::create_directories(root / value);
-          }
-        }
-    } else if (s.kind == "limit") {
-      if (s.args.size() != 2 || (s.args[0] != "file-size" && s.args[0] != "address-space"))
-        throw Failure("limit: expected file-size BYTES or address-space BYTES");
-      (s.args[0] == "file-size" ? ws.fileSizeLimit : ws.addressSpaceLimit) = std::stoull(s.args[1]);
-    } else if (s.kind == "menu") {
-      for (const auto& line : s.lines) {
-        if (line == "absent") menu = false;
-        else if (line == "started") ws.menuStarted = true;
-        else if (!line.empty()) throw Failure("menu: expected 'absent' or 'started'");
-      }
-    }
-  }
-  for (const Section& s : c.sections) {
-    if (s.kind == "data") {
-      std::string text;
-      for (const auto& line : s.lines) text += line + "\n";
-      const fs::path folder = ws.hostPath(s.args.empty() ? "B:" : s.args[0]);
-      tx::data::DataSet::parse(text).write(folder);
-      for (const char* name : {"COMPANY1.LDG", "MASTER1.LDG", "MASTER2.LDG"}) ws.inputs.push_back(folder / name);
-    } else if (s.kind == "file") {
-      if (s.args.empty()) throw Failure("file: which file?");
-      const bool raw = s.args.size() > 1 && s.args[1] == "raw";
-      writeBytes(ws.hostPath(s.args[0]), joinLines(trimmedLines(s), raw));
-      ws.inputs.push_back(ws.hostPath(s.args[0]));
-    } else if (s.kind == "outside") {
-      if (s.args.size() != 1 || s.args[0].find('/') != std::string::npos) throw Failure("outside: expected a name");
-      writeBytes(root / s.args[0], joinLines(trimmedLines(s), false));
-      ws.inputs.push_back(root / s.args[0]);
-    }
-  }
+  runPhase(c, Phase::Workspace, ws);
+  runPhase(c, Phase::Inputs, ws);
   // The menu program is there before any link is made, so that a link can name it.
-  if (menu && ws.drives.contains(ws.current)) {
+  if (ws.menuPresent && ws.drives.contains(ws.current)) {
     writeBytes(ws.drives[ws.current] / "TXMENU.EXE", "MZ");
     ws.inputs.push_back(ws.drives[ws.current] / "TXMENU.EXE");
   }
-  for (const Section& s : c.sections) {
-    if (s.kind == "remove") {
-      for (const auto& name : s.args) fs::remove(ws.hostPath(name));
-    } else if (s.kind == "link") {
-      const bool hard = s.args.size() == 3 && s.args[2] == "hard";
-      if (s.args.size() != 2 && !hard) throw Failure("link: expected X:\\name target [hard]");
-      const fs::path link = ws.hostPath(s.args[0]);
-      if (hard) fs::create_hard_link(link.parent_path() / s.args[1], link);
-      else fs::create_symlink(s.args[1], link);
-    } else if (s.kind == "fifo") {
-      for (const auto& name : s.args)
-        if (mkfifo(ws.hostPath(name).c_str(), 0644) != 0) throw Failure("fifo: cannot make " + name);
-    }
-  }
-  // `== keys module`: the keys of a module the menu program starts.
-  std::string keys, moduleKeys;
-  for (const Section& s : c.sections)
-    if (s.kind == "keys")
-      for (const auto& line : s.lines) (s.args.empty() ? keys : moduleKeys) += line + "\n";
-  writeBytes(root / "keys.txt", keys);
-  // The menu program's settings file; its folders are read from the workspace root.
-  for (const Section& s : c.sections) {
-    if (s.kind != "settings") continue;
-    std::string text;
-    for (const auto& line : trimmedLines(s)) text += line + "\n";
-    writeBytes(root / "settings", text);
-    ws.env["TX_SETTINGS"] = (root / "settings").string();
-  }
-
+  runPhase(c, Phase::Changes, ws);
   ws.env["TX_KEYS"] = (root / "keys.txt").string();
   ws.env["TX_SCREEN"] = (root / "screens.txt").string();
   ws.env["TX_PRINTER"] = (root / "printer.out").string();
@@ -245,23 +303,15 @@ Workspace setUp(const Case& c, const fs::path& root) {
   ws.env["TX_CURRENT_DRIVE"] = std::string(1, ws.current);
   for (const auto& [drive, dir] : ws.drives) ws.env[std::string("TX_DRIVE_") + drive] = dir.string();
   if (ws.menuStarted) ws.env["TX_MENU"] = "touch " + (root / "MENU-STARTED").string();
-  if (!moduleKeys.empty()) {
-    writeBytes(root / "module-keys.txt", moduleKeys);
-    ws.env["TX_MODULE_KEYS"] = (root / "module-keys.txt").string();
-  }
   // Nothing of the user's own: the menu program's folders are in the workspace.
   ws.env["HOME"] = (root / "home").string();
   ws.env["XDG_CONFIG_HOME"] = (root / "config").string();
   ws.env["XDG_STATE_HOME"] = (root / "state").string();
-  for (const Section& s : c.sections) {
-    if (s.kind != "env") continue;
-    for (const auto& line : s.lines) {
-      if (line.empty() || line[0] == '#') continue;
-      std::size_t eq = line.find('=');
-      if (line.rfind("unset ", 0) == 0) ws.env.erase(line.substr(6));
-      else if (eq == std::string::npos) throw Failure("env: expected NAME=value, got '" + line + "'");
-      else ws.env[line.substr(0, eq)] = line.substr(eq + 1);
-    }
+  runPhase(c, Phase::Run, ws);
+  writeBytes(root / "keys.txt", ws.keys);
+  if (!ws.moduleKeys.empty()) {
+    writeBytes(root / "module-keys.txt", ws.moduleKeys);
+    ws.env.try_emplace("TX_MODULE_KEYS", (root / "module-keys.txt").string());
   }
   return ws;
 }
@@ -372,10 +422,12 @@ struct Checker {
     return "";
   }
 
+  // `== expect screen N|last|any [full]`
   void checkScreen(const Section& s) {
-    if (s.args.empty()) throw Failure("screen: which one (a number, last or any)?");
-    std::vector<std::string> lines = trimmedLines(s);
-    if (s.args[0] == "any") {
+    if (s.args.size() < 2) throw Failure("screen: which one (a number, last or any)?");
+    const std::string& which = s.args[1];
+    std::vector<std::string> lines = bodyLines(s);
+    if (which == "any") {
       for (const auto& line : lines) {
         if (line.empty()) continue;
         bool found = std::any_of(log.screens.begin(), log.screens.end(),
@@ -384,13 +436,13 @@ struct Checker {
       }
       return;
     }
-    std::size_t index = s.args[0] == "last" ? log.screens.size() : std::stoul(s.args[0]);
+    std::size_t index = which == "last" ? log.screens.size() : std::stoul(which);
     if (index == 0 || index > log.screens.size()) {
       problem(s, "there are " + std::to_string(log.screens.size()) + " screens");
       return;
     }
     const auto& screen = log.screens[index - 1];
-    if (s.args.size() > 1 && s.args[1] == "full") {
+    if (s.args.size() > 2 && s.args[2] == "full") {
       for (std::size_t r = 0; r < 25; ++r) {
         std::u32string want = r < lines.size() ? decode(lines[r]) : U"";
         want.resize(80, U' ');
@@ -404,14 +456,12 @@ struct Checker {
       if (std::string why = screenAssertion(screen, line); !why.empty()) problem(s, why);
   }
 
-  void checkBytes(const Section& s, const fs::path& path, std::size_t firstArg) {
-    const bool raw = s.args.size() > firstArg && s.args[firstArg] == "raw";
-    const bool empty = s.args.size() > firstArg && s.args[firstArg] == "empty";
+  void checkBytes(const Section& s, const fs::path& path, std::size_t optionsFrom) {
+    const std::string want = tx::e2e::expectedBytes(c, s, optionsFrom);
     if (!fs::exists(path)) {
       problem(s, "no such file: " + path.string());
       return;
     }
-    std::string want = empty ? "" : joinLines(trimmedLines(s), raw);
     std::string got = readBytes(path);
     if (got == want) return;
     std::size_t at = 0;
@@ -435,84 +485,142 @@ struct Checker {
                    show(got, from));
   }
 
-  void check(const Section& s) {
-    const std::string what = s.args.empty() ? "" : s.args[0];
-    std::vector<std::string> lines = trimmedLines(s);
-    if (what == "exit") {
-      int want = lines.empty() ? -1 : std::stoi(lines[0]);
-      if (exitStatus != want)
-        problem(s, "exit status " + std::to_string(exitStatus) + ", expected " + std::to_string(want) +
-                       "; stderr: " + readBytes(ws.root / "stderr.txt"));
-    } else if (what == "screen") {
-      Section inner = s;
-      inner.args.erase(inner.args.begin());
-      checkScreen(inner);
-    } else if (what == "screens") {
-      if (s.args.size() != 2 || log.screens.size() != std::stoul(s.args[1]))
-        problem(s, "there are " + std::to_string(log.screens.size()) + " screens");
-    } else if (what == "tones") {
-      std::vector<std::string> want;
-      for (const auto& line : lines)
-        if (!line.empty()) want.push_back(line);
-      if (want != log.tones) {
-        std::string got;
-        for (const auto& t : log.tones) got += "[" + t + "] ";
-        problem(s, "tones were: " + got);
-      }
-    } else if (what == "file" && s.args.size() >= 2) {
-      checkBytes(s, ws.hostPath(s.args[1]), 2);
-    } else if (what == "no" && s.args.size() == 3 && s.args[1] == "file") {
-      if (fs::exists(ws.hostPath(s.args[2]))) problem(s, s.args[2] + " exists");
-    } else if (what == "folder" && s.args.size() == 2) {
-      std::vector<std::string> want, got;
-      for (const auto& line : lines)
-        if (!line.empty()) want.push_back(line);
-      for (const auto& entry : fs::directory_iterator(ws.hostPath(s.args[1])))
-        got.push_back(entry.path().filename().string());
-      std::sort(want.begin(), want.end());
-      std::sort(got.begin(), got.end());
-      if (want != got) {
-        std::string names;
-        for (const auto& name : got) names += " " + name;
-        problem(s, "the folder holds:" + names);
-      }
-    } else if (what == "printer") {
-      checkBytes(s, ws.root / "printer.out", 1);
-    } else if (what == "no" && s.args.size() == 2 && s.args[1] == "printer") {
-      if (fs::exists(ws.root / "printer.out") && fs::file_size(ws.root / "printer.out") > 0)
-        problem(s, "the printer received bytes");
-    } else if ((what == "stderr" || what == "stdout") && s.args.size() > 1 && s.args[1] == "exact") {
-      std::string want;
-      for (const auto& line : lines) want += line + "\n";
-      if (const std::string text = readBytes(ws.root / (what + ".txt")); text != want)
-        problem(s, what + " is not exactly the lines given: " + text);
-    } else if (what == "stderr" || what == "stdout") {
-      std::string text = readBytes(ws.root / (what + ".txt"));
-      for (const auto& line : lines)
-        if (!line.empty() && text.find(line) == std::string::npos)
-          problem(s, what + " lacks \"" + line + "\": " + text);
-    } else if (what == "pdf" && s.args.size() == 2) {
-      // A whole document (pdftotext reads it to its trailer) with each line in its text.
-      const fs::path pdf = ws.hostPath(s.args[1]);
-      std::string text;
-      const std::string command = "pdftotext -layout -enc UTF-8 '" + pdf.string() + "' - 2>&1";
-      std::FILE* pipe = popen(command.c_str(), "r");
-      char buffer[4096];
-      for (std::size_t n; pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        text.append(buffer, n);
-      if (pipe == nullptr || pclose(pipe) != 0) problem(s, "not a whole PDF document: " + text);
-      else
-        for (const auto& line : lines)
-          if (!line.empty() && text.find(line) == std::string::npos) problem(s, "the document lacks \"" + line + "\"");
-    } else if (what == "menu") {
-      const bool started = fs::exists(ws.root / "MENU-STARTED");
-      const bool want = s.args.size() > 1 && s.args[1] == "started";
-      if (started != want) problem(s, started ? "the menu program was started" : "the menu program was not started");
-    } else {
-      throw Failure("expectation not understood: == expect " + what);
+  // `== expect exit`
+  void checkExit(const Section& s) {
+    std::vector<std::string> lines = bodyLines(s);
+    int want = lines.empty() ? -1 : std::stoi(lines[0]);
+    if (exitStatus != want)
+      problem(s, "exit status " + std::to_string(exitStatus) + ", expected " + std::to_string(want) +
+                     "; stderr: " + readBytes(ws.root / "stderr.txt"));
+  }
+
+  // `== expect screens N`
+  void checkScreenCount(const Section& s) {
+    if (s.args.size() != 2 || log.screens.size() != std::stoul(s.args[1]))
+      problem(s, "there are " + std::to_string(log.screens.size()) + " screens");
+  }
+
+  // `== expect tones`
+  void checkTones(const Section& s) {
+    std::vector<std::string> want;
+    for (const auto& line : s.lines)
+      if (!line.empty()) want.push_back(line);
+    if (want != log.tones) {
+      std::string got;
+      for (const auto& t : log.tones) got += "[" + t + "] ";
+      problem(s, "tones were: " + got);
     }
   }
+
+  // `== expect file X:\name [raw|empty|from FIXTURE]`
+  void checkFile(const Section& s) {
+    if (s.args.size() < 2) throw Failure("expect file: which file?");
+    checkBytes(s, ws.hostPath(s.args[1]), 2);
+  }
+
+  // `== expect printer [raw|empty|from FIXTURE]`
+  void checkPrinter(const Section& s) { checkBytes(s, ws.root / "printer.out", 1); }
+
+  // `== expect no file X:\name`, `== expect no printer`
+  void checkAbsent(const Section& s) {
+    if (s.args.size() == 3 && s.args[1] == "file") {
+      if (fs::exists(ws.hostPath(s.args[2]))) problem(s, s.args[2] + " exists");
+    } else if (s.args.size() == 2 && s.args[1] == "printer") {
+      if (fs::exists(ws.root / "printer.out") && fs::file_size(ws.root / "printer.out") > 0)
+        problem(s, "the printer received bytes");
+    } else {
+      throw Failure("expect no: expected 'file X:\\name' or 'printer'");
+    }
+  }
+
+  // `== expect stderr [exact]`, `== expect stdout [exact]`
+  void checkOutput(const Section& s) {
+    const std::string& what = s.args[0];
+    const std::string text = readBytes(ws.root / (what + ".txt"));
+    if (s.args.size() > 1 && s.args[1] == "exact") {
+      std::string want;
+      for (const auto& line : bodyLines(s)) want += line + "\n";
+      if (text != want) problem(s, what + " is not exactly the lines given: " + text);
+      return;
+    }
+    if (s.args.size() > 1) throw Failure("expect " + what + ": expected nothing or 'exact' after it");
+    for (const auto& line : s.lines)
+      if (!line.empty() && text.find(line) == std::string::npos) problem(s, what + " lacks \"" + line + "\": " + text);
+  }
+
+  // `== expect folder X:\name`: the names in the folder, in any order.
+  void checkFolder(const Section& s) {
+    if (s.args.size() != 2) throw Failure("expect folder: which folder?");
+    std::vector<std::string> want, got;
+    for (const auto& line : s.lines)
+      if (!line.empty()) want.push_back(line);
+    for (const auto& entry : fs::directory_iterator(ws.hostPath(s.args[1])))
+      got.push_back(entry.path().filename().string());
+    std::sort(want.begin(), want.end());
+    std::sort(got.begin(), got.end());
+    if (want != got) {
+      std::string names;
+      for (const auto& name : got) names += " " + name;
+      problem(s, "the folder holds:" + names);
+    }
+  }
+
+  // `== expect pdf X:\name`: a whole document (pdftotext reads it to its
+  // trailer) with each line in its text.
+  void checkPdf(const Section& s) {
+    if (s.args.size() != 2) throw Failure("expect pdf: which file?");
+    const fs::path pdf = ws.hostPath(s.args[1]);
+    std::string text;
+    const std::string command = "pdftotext -layout -enc UTF-8 '" + pdf.string() + "' - 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      text.append(buffer, n);
+    if (pipe == nullptr || pclose(pipe) != 0) problem(s, "not a whole PDF document: " + text);
+    else
+      for (const auto& line : s.lines)
+        if (!line.empty() && text.find(line) == std::string::npos) problem(s, "the document lacks \"" + line + "\"");
+  }
+
+  // `== expect menu started|not-started`
+  void checkMenu(const Section& s) {
+    const bool started = fs::exists(ws.root / "MENU-STARTED");
+    const bool want = s.args.size() > 1 && s.args[1] == "started";
+    if (started != want) problem(s, started ? "the menu program was started" : "the menu program was not started");
+  }
+
+  void check(const Section& s);
 };
+
+// The expectations by the word after `expect`.
+struct ExpectationKind {
+  std::string_view what;
+  void (Checker::*check)(const Section&);
+};
+
+// clang-format off
+constexpr ExpectationKind kExpectationKinds[] = {
+    {"exit",    &Checker::checkExit},
+    {"screen",  &Checker::checkScreen},
+    {"screens", &Checker::checkScreenCount},
+    {"tones",   &Checker::checkTones},
+    {"file",    &Checker::checkFile},
+    {"printer", &Checker::checkPrinter},
+    {"no",      &Checker::checkAbsent},
+    {"folder",  &Checker::checkFolder},
+    {"stderr",  &Checker::checkOutput},
+    {"stdout",  &Checker::checkOutput},
+    {"pdf",     &Checker::checkPdf},
+    {"menu",    &Checker::checkMenu},
+};
+// clang-format on
+
+void Checker::check(const Section& s) {
+  const std::string what = s.args.empty() ? "" : s.args[0];
+  for (const ExpectationKind& kind : kExpectationKinds)
+    if (kind.what == what) return (this->*kind.check)(s);
+  throw Failure("expectation not understood: == expect " + what);
+}
 
 // The regular files among `paths` and their contents.
 std::map<fs::path, std::string> contents(const std::vector<fs::path>& paths) {
@@ -526,10 +634,11 @@ std::map<fs::path, std::string> contents(const std::vector<fs::path>& paths) {
 // an expectation of the case names it (the empty company file removed).
 void checkInputsUnchanged(Checker& checker, const std::map<fs::path, std::string>& before) {
   std::vector<fs::path> named;
-  for (const Section& s : checker.c.sections)
-    if (s.kind == "expect" && s.args.size() >= 2 && (s.args[0] == "file" || s.args[1] == "file"))
-      named.push_back(
-          checker.ws.hostPath(s.args.back() == "raw" || s.args.back() == "empty" ? s.args[1] : s.args.back()));
+  for (const Section& s : checker.c.sections) {
+    if (s.kind != "expect") continue;
+    if (s.args.size() >= 2 && s.args[0] == "file") named.push_back(checker.ws.hostPath(s.args[1]));
+    if (s.args.size() == 3 && s.args[0] == "no" && s.args[1] == "file") named.push_back(checker.ws.hostPath(s.args[2]));
+  }
   for (const auto& [path, bytes] : before) {
     if (std::any_of(named.begin(), named.end(),
                     [&](const fs::path& n) { return strcasecmp(n.c_str(), path.c_str()) == 0; }))
