@@ -34,7 +34,7 @@ void help() {
       "       txmenu block           the parameter block the settings make, field by field\n"
       "%s"
       "       txmenu --help | --version\n"
-      "Settings: TX_SETTINGS, else txmenu/settings in XDG_CONFIG_HOME (~/.config); see the README.\n"
+      "Settings: TX_SETTINGS, else txmenu/settings in XDG_CONFIG_HOME (~/.config); see txmenu(1).\n"
       "Keys: Esc then a digit is F1-F10; Ctrl-C leaves. Exit status: 0 done, 2 usage or settings,\n"
       "a batch run: the first failing run's status (1 fatal, 3 unanswered, 4 cut short, 128 + signal).\n",
       kBatchUsage);
