@@ -1,6 +1,6 @@
 #include "activity/activity_program.h"
 
-#include "activity/activity_report.h"
+#include "activity/activity_printing.h"
 #include "activity/activity_return.h"
 #include "activity/activity_startup.h"
 #include "activity/extraction.h"

@@ -1,4 +1,4 @@
-#include "activity/activity_report.h"
+#include "activity/activity_printing.h"
 
 #include "activity/extraction.h"
 #include "activity/key_hint.h"
