@@ -1,4 +1,4 @@
-#include "export/export_module.h"
+#include "export/export_report.h"
 #include "frame/program.h"
 
 int main(int argc, char** argv) {

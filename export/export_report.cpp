@@ -1,4 +1,4 @@
-#include "export/export_module.h"
+#include "export/export_report.h"
 
 #include "export/export_line.h"
 #include "export/export_startup.h"

@@ -1,4 +1,4 @@
-#include "form4562/form_module.h"
+#include "form4562/form4562_report.h"
 
 #include "form4562/asset_values.h"
 #include "form4562/capacity_notice.h"

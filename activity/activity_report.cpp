@@ -1,4 +1,4 @@
-#include "activity/activity_program.h"
+#include "activity/activity_report.h"
 
 #include "activity/activity_printing.h"
 #include "activity/activity_return.h"
