@@ -18,28 +18,28 @@ constexpr int kAcquisitionPageLimit = 59;
 constexpr int kDispositionPageLimit = 52;
 constexpr int kDispositionTotalsLimit = 53;
 
-void ShowPrinting(MessageBoard& board) { board.ShowCentred("P R I N T I N G", 14, board.highlightAttribute); }
+void showPrinting(MessageBoard& board) { board.showCentred("P R I N T I N G", 14, board.highlightAttribute); }
 
 // The ready screen; Esc leaves before the printer is opened.
-void WaitUntilReady(ActivityModule& activity) {
+void waitUntilReady(ActivityModule& activity) {
   MessageBoard& board = activity.board;
-  board.ShowCentredPair("R E A D Y    T O    P R I N T", 14, "Press any key to continue", 17, board.highlightAttribute);
+  board.showCentredPair("R E A D Y    T O    P R I N T", 14, "Press any key to continue", 17, board.highlightAttribute);
   if (waitForKey(activity.module) == host::keys::Esc) throw LeaveForMenu{};
-  board.BlankRow(14);
-  board.BlankRow(17);
-  ShowPrinting(board);
-  board.BlankRow(17);
-  board.BlankRow(24);
+  board.blankRow(14);
+  board.blankRow(17);
+  showPrinting(board);
+  board.blankRow(17);
+  board.blankRow(24);
 }
 
-void ShowStopHint(Module& module) { ShowKeyHint(module, 22, "Press the ", "F10", " key to stop printing"); }
+void showStopHint(Module& module) { showKeyHint(module, 22, "Press the ", "F10", " key to stop printing"); }
 
 // F10 while the report prints: Y ejects the page and leaves for the menu,
 // N goes on where the report was.
-void ConfirmStopPrinting(ActivityModule& activity, PrinterChannel& channel) {
+void confirmStopPrinting(ActivityModule& activity, PrinterChannel& channel) {
   Module& module = activity.module;
   MessageBoard& board = activity.board;
-  board.ShowCentred("Are you sure you want to stop printing (Y/N) ?", 20, board.highlightAttribute);
+  board.showCentred("Are you sure you want to stop printing (Y/N) ?", 20, board.highlightAttribute);
   for (;;) {
     const std::uint8_t c = waitForKey(module).character();
     if (c == 'Y' || c == 'y') {
@@ -49,20 +49,20 @@ void ConfirmStopPrinting(ActivityModule& activity, PrinterChannel& channel) {
     if (c == 'N' || c == 'n') break;
     attentionTone(module);
   }
-  board.BlankRow(20);
-  board.ShowCentred("Press the F10 key to stop printing", 24, board.normalAttribute);
+  board.blankRow(20);
+  board.showCentred("Press the F10 key to stop printing", 24, board.normalAttribute);
 }
 
 // One section from its sorted list; `pageLimit` is the count at which a
 // detail line goes on a new page.
-void PrintSection(ActivityModule& activity, ReportPrinter& printer, const ActivityList& list, int pageLimit) {
+void printSection(ActivityModule& activity, ReportPrinter& printer, const ActivityList& list, int pageLimit) {
   records::AssetRecords asset;
   for (long recordNumber : list) {
     readAssetRecords(activity.module, recordNumber, asset);
-    printer.BreakPageAt(pageLimit);
-    printer.Entry(asset);
+    printer.breakPageAt(pageLimit);
+    printer.entry(asset);
   }
-  printer.EndGroups();
+  printer.endGroups();
 }
 
 // F10 asks whether to stop printing while this lives; the printer channel
@@ -70,7 +70,7 @@ void PrintSection(ActivityModule& activity, ReportPrinter& printer, const Activi
 class StopKey {
  public:
   StopKey(ActivityModule& activity, PrinterChannel& channel) : console_(activity.module.console()) {
-    console_.arm(host::keys::F10, [&activity, &channel] { ConfirmStopPrinting(activity, channel); });
+    console_.arm(host::keys::F10, [&activity, &channel] { confirmStopPrinting(activity, channel); });
   }
   ~StopKey() { console_.disarm(host::keys::F10); }
   StopKey(const StopKey&) = delete;
@@ -81,33 +81,33 @@ class StopKey {
 };
 
 // From the opening of the printer to its close after the last page.
-void PrintSections(ActivityModule& activity, const ActivityList& acquisitions, Extraction& extraction,
+void printSections(ActivityModule& activity, const ActivityList& acquisitions, Extraction& extraction,
                    const ReportSelection& selection) {
   Module& module = activity.module;
   PrinterChannel channel = openPrinter(module);
-  ShowStopHint(module);
+  showStopHint(module);
   const StopKey stopKey(activity, channel);
   channel.restartPageCount();
 
   ReportPrinter printer(activity, selection, channel);
-  printer.BeginSection(Phase::Acquisitions);
-  printer.PageHeading();
-  PrintSection(activity, printer, acquisitions, kAcquisitionPageLimit);
-  printer.BreakPageAt(kAcquisitionPageLimit);
-  printer.SectionTotal();
-  printer.BreakPageAt(kAcquisitionPageLimit);
+  printer.beginSection(Phase::Acquisitions);
+  printer.pageHeading();
+  printSection(activity, printer, acquisitions, kAcquisitionPageLimit);
+  printer.breakPageAt(kAcquisitionPageLimit);
+  printer.sectionTotal();
+  printer.breakPageAt(kAcquisitionPageLimit);
 
-  const ActivityList dispositions = extraction.Extract(Phase::Dispositions);
+  const ActivityList dispositions = extraction.extract(Phase::Dispositions);
   const ExactSum acquisitionsCost = printer.sectionCost();
-  printer.BeginSection(Phase::Dispositions);
-  ShowPrinting(activity.board);
+  printer.beginSection(Phase::Dispositions);
+  showPrinting(activity.board);
   channel.formFeedLine();
-  printer.PageHeading();
-  PrintSection(activity, printer, dispositions, kDispositionPageLimit);
-  printer.BreakPageAt(kDispositionTotalsLimit);
-  printer.EmptyLine();
-  printer.SectionTotal();
-  printer.CostSummary(extraction.beginningCost(), acquisitionsCost);
+  printer.pageHeading();
+  printSection(activity, printer, dispositions, kDispositionPageLimit);
+  printer.breakPageAt(kDispositionTotalsLimit);
+  printer.emptyLine();
+  printer.sectionTotal();
+  printer.costSummary(extraction.beginningCost(), acquisitionsCost);
   channel.formFeedLine();
   closePrinter(module);  // the printout has ended: a printer command's status is looked at
   module.channels.closeAll();
@@ -115,14 +115,14 @@ void PrintSections(ActivityModule& activity, const ActivityList& acquisitions, E
 
 }  // namespace
 
-void PrintActivityReport(ActivityModule& activity, const ReportSelection& selection) {
+void printActivityReport(ActivityModule& activity, const ReportSelection& selection) {
   Extraction extraction(activity, selection);
-  extraction.Prepare();
-  const ActivityList acquisitions = extraction.Extract(Phase::Acquisitions);
-  WaitUntilReady(activity);
-  PrintSections(activity, acquisitions, extraction, selection);
+  extraction.prepare();
+  const ActivityList acquisitions = extraction.extract(Phase::Acquisitions);
+  waitUntilReady(activity);
+  printSections(activity, acquisitions, extraction, selection);
   // Nothing prints any more: F10 does nothing here.
-  activity.board.ShowCentredPair("A C T I V I T Y   R E P O R T  C O M P L E T E", 14,
+  activity.board.showCentredPair("A C T I V I T Y   R E P O R T  C O M P L E T E", 14,
                                  "Press any key to return to the Reporting menu", 24,
                                  activity.board.highlightAttribute);
   waitForKey(activity.module);

@@ -10,6 +10,6 @@ namespace tx::activity {
 
 // Throws RestartModule when the user stops a scan, LeaveForMenu for every
 // way to the menu; returns after the completion screen's key.
-void PrintActivityReport(ActivityModule& activity, const ReportSelection& selection);
+void printActivityReport(ActivityModule& activity, const ReportSelection& selection);
 
 }  // namespace tx::activity

@@ -10,16 +10,16 @@ namespace tx::activity {
 
 void ActivityReport::work() {
   for (;;) {
-    StartUp(activity_);
+    startUp(activity_);
     ReportSelection selection;
-    if (RunSelectionDialog(activity_, selection) == DialogOutcome::Restart) continue;
+    if (runSelectionDialog(activity_, selection) == DialogOutcome::Restart) continue;
     try {
-      PrintActivityReport(activity_, selection);
+      printActivityReport(activity_, selection);
       return;
     } catch (const RestartModule&) {}
   }
 }
 
-int ActivityReport::returnToMenu() { return ReturnToMenu(activity_); }
+int ActivityReport::returnToMenu() { return activity::returnToMenu(activity_); }
 
 }  // namespace tx::activity

@@ -34,18 +34,18 @@ class Extraction {
 
   // Once per confirmed selection: the data directory and the checks of the
   // data files again, the window, both master files opened.
-  void Prepare();
+  void prepare();
   // Scans, shows its progress and sorts. The acquisition phase also sums
   // beginningCost.
-  ActivityList Extract(Phase phase);
+  ActivityList extract(Phase phase);
 
   const ActivityWindow& window() const { return window_; }
   const ExactSum& beginningCost() const { return beginningCost_; }
 
  private:
   // Esc asks whether to stop extracting; any other key is dropped.
-  void CheckKeyboard();
-  void ShowOutOfMemory();
+  void checkKeyboard();
+  void showOutOfMemory();
 
   ActivityModule& activity_;
   const ReportSelection& selection_;

@@ -22,24 +22,24 @@ constexpr std::string_view kSummaryMask =
 ReportPrinter::ReportPrinter(ActivityModule& activity, const ReportSelection& selection, PrinterChannel& channel)
     : activity_(activity), selection_(selection), channel_(channel) {}
 
-void ReportPrinter::EndWith(std::string_view text) {
+void ReportPrinter::endWith(std::string_view text) {
   channel_.text(text);
   channel_.endLine();
 }
 
-void ReportPrinter::BeginSection(Phase phase) {
+void ReportPrinter::beginSection(Phase phase) {
   phase_ = phase;
   groupKey_.clear();
   groupCount_ = sectionCount_ = 0;
   groupCost_ = groupSales_ = sectionCost_ = sectionSales_ = ExactSum{};
 }
 
-std::string ReportPrinter::MonthAndYear() const {
+std::string ReportPrinter::monthAndYear() const {
   const std::string year = numberText(static_cast<std::int16_t>(selection_.reportYear));
   return numberText(static_cast<std::int16_t>(activity_.company.yearEndMonth)) + "/" + year.substr(year.size() - 2);
 }
 
-void ReportPrinter::PageHeading() {
+void ReportPrinter::pageHeading() {
   lineCount_ = 0;
   const host::DateTime now = activity_.module.host().clock().now();
   char date[16], time[16];
@@ -58,27 +58,27 @@ void ReportPrinter::PageHeading() {
   channel_.countNewPage();
 
   channel_.moveTo(46);
-  EndWith("T A L L I X");
+  endWith("T A L L I X");
   channel_.moveTo(56);
-  EndWith("Annual Activity Report");
+  endWith("Annual Activity Report");
   channel_.moveTo(56);
-  EndWith("For Year Ending - " + MonthAndYear());
+  endWith("For Year Ending - " + monthAndYear());
 
   // The method name stops before its first two blanks in a row.
   const std::string& method = selection_.methodName;
   const std::string line = "For All " + method.substr(0, method.find("  ")) + " using " + selection_.bookName;
   // Halves up, as the screens centre.
   channel_.moveTo(static_cast<int>(std::lround((132.0 - static_cast<double>(line.size())) / 2)));
-  EndWith(line);
+  endWith(line);
   lineCount_ += 3;
-  ColumnHeadings();
+  columnHeadings();
 }
 
-void ReportPrinter::ColumnHeadings() {
+void ReportPrinter::columnHeadings() {
   for (int i = 0; i < 3; ++i) channel_.endLine();
   channel_.moveTo(45);
-  EndWith(std::string("Current ") + (phase_ == Phase::Acquisitions ? "Acquisitions" : "Dispositions") +
-          " for Year Ending - " + MonthAndYear());
+  endWith(std::string("Current ") + (phase_ == Phase::Acquisitions ? "Acquisitions" : "Dispositions") +
+          " for Year Ending - " + monthAndYear());
   channel_.endLine();
 
   channel_.text("TALLX  C");
@@ -97,7 +97,7 @@ void ReportPrinter::ColumnHeadings() {
   channel_.moveTo(113);
   channel_.text("D");
   channel_.moveTo(117);
-  EndWith("SALES PRICE");
+  endWith("SALES PRICE");
 
   channel_.moveTo(2);
   channel_.text("NO.");
@@ -110,27 +110,27 @@ void ReportPrinter::ColumnHeadings() {
   channel_.moveTo(105);
   channel_.text("DATE");
   channel_.moveTo(113);
-  EndWith("S");
+  endWith("S");
   channel_.endLine();
   lineCount_ += 6;
 }
 
-void ReportPrinter::BreakPageAt(int limit) {
+void ReportPrinter::breakPageAt(int limit) {
   if (lineCount_ < limit) return;
   channel_.formFeedLine();
-  PageHeading();
+  pageHeading();
 }
 
-void ReportPrinter::Entry(const records::AssetRecords& asset) {
-  if (IsInactive(asset)) return;
-  const std::string_view group = GroupField(asset, selection_.selectionMethod);
+void ReportPrinter::entry(const records::AssetRecords& asset) {
+  if (isInactive(asset)) return;
+  const std::string_view group = groupField(asset, selection_.selectionMethod);
   if (groupKey_.empty()) {
     groupKey_ = group;
   } else if (groupCount_ != 0 && groupKey_ != group) {
-    GroupSubtotal();
+    groupSubtotal();
     groupKey_ = group;
   }
-  const long double cost = BookCost(asset, selection_.bookNumber);
+  const long double cost = bookCost(asset, selection_.bookNumber);
   ++groupCount_;
   groupCost_ += cost;
 
@@ -163,7 +163,7 @@ void ReportPrinter::Entry(const records::AssetRecords& asset) {
   ++lineCount_;
 }
 
-void ReportPrinter::Totals(int count, const ExactSum& cost, const ExactSum& sales) {
+void ReportPrinter::totals(int count, const ExactSum& cost, const ExactSum& sales) {
   channel_.moveTo(53);
   const long double values[] = {static_cast<long double>(count), cost.value()};
   channel_.masked(kCountMask, values);
@@ -175,11 +175,11 @@ void ReportPrinter::Totals(int count, const ExactSum& cost, const ExactSum& sale
   channel_.endLine();
 }
 
-void ReportPrinter::GroupSubtotal() {
+void ReportPrinter::groupSubtotal() {
   channel_.endLine();
   channel_.moveTo(8);
   channel_.text(selection_.methodName + " : " + groupKey_);
-  Totals(groupCount_, groupCost_, groupSales_);
+  totals(groupCount_, groupCost_, groupSales_);
   lineCount_ += 5;
   sectionCount_ += groupCount_;
   sectionCost_ += groupCost_;
@@ -188,28 +188,28 @@ void ReportPrinter::GroupSubtotal() {
   groupCost_ = groupSales_ = ExactSum{};
 }
 
-void ReportPrinter::EndGroups() {
-  if (groupCount_ != 0) GroupSubtotal();
+void ReportPrinter::endGroups() {
+  if (groupCount_ != 0) groupSubtotal();
 }
 
-void ReportPrinter::Rule() { EndWith(std::string(PrinterChannel::kWidth, '=')); }
+void ReportPrinter::rule() { endWith(std::string(PrinterChannel::kWidth, '=')); }
 
-void ReportPrinter::SectionTotal() {
-  Rule();
+void ReportPrinter::sectionTotal() {
+  rule();
   channel_.endLine();
   channel_.text("GRAND");
   channel_.moveTo(8);
   channel_.text(selection_.methodName + " : ");
-  Totals(sectionCount_, sectionCost_, sectionSales_);
+  totals(sectionCount_, sectionCost_, sectionSales_);
   lineCount_ += 3;
 }
 
-void ReportPrinter::CostSummary(const ExactSum& beginningCost, const ExactSum& acquisitionsCost) {
+void ReportPrinter::costSummary(const ExactSum& beginningCost, const ExactSum& acquisitionsCost) {
   ExactSum ending = beginningCost;
   ending += acquisitionsCost;
   ending -= sectionCost_;
-  Rule();
-  Rule();
+  rule();
+  rule();
   channel_.endLine();
   channel_.moveTo(30);
   channel_.text("BEGINNING");
@@ -218,7 +218,7 @@ void ReportPrinter::CostSummary(const ExactSum& beginningCost, const ExactSum& a
   channel_.moveTo(71);
   channel_.text("CURRENT YEAR");
   channel_.moveTo(95);
-  EndWith("ENDING");
+  endWith("ENDING");
   channel_.moveTo(32);
   channel_.text("COST");
   channel_.moveTo(49);
@@ -226,7 +226,7 @@ void ReportPrinter::CostSummary(const ExactSum& beginningCost, const ExactSum& a
   channel_.moveTo(71);
   channel_.text("DISPOSITIONS");
   channel_.moveTo(96);
-  EndWith("COST");
+  endWith("COST");
   channel_.endLine();
   channel_.moveTo(28);
   const long double values[] = {beginningCost.value(), acquisitionsCost.value(), sectionCost_.value(), ending.value()};
