@@ -30,14 +30,13 @@ void ExportReport::work() {
   module.run(Step::OpenExport, [&] {
     module.channels.exportFile = std::make_unique<host::TextOutputFile>(module.drives(), exportDrive_ + ":master.asc");
   });
-  AssetPassSteps steps;
-  steps.perAsset = [&](records::AssetRecords& asset, long) {
+  const auto writeLine = [&](records::AssetRecords& asset, long) {
     module.run(Step::WriteExport, [&] {
       host::TextOutputFile& file = *module.channels.exportFile;
       file.commitLine(writeExportLine(file.lineSpace(kExportLineRoom), asset));
     });
   };
-  runAssetPass(module, sequence, AssetNumberSource::Master2, steps);
+  runAssetPass(module, sequence, AssetNumberSource::Master2, writeLine);
   module.run(Step::WriteExport, [&] { module.channels.exportFile->close(); });
 }
 

@@ -33,12 +33,11 @@ void Form4562Report::work() {
 }
 
 bool Form4562Report::assignAssets() {
-  AssetPassSteps steps;
-  steps.perAsset = [&](records::AssetRecords& asset, long recordNumber) {
+  const auto assign = [&](records::AssetRecords& asset, long recordNumber) {
     if (assignAsset(*lines_, window_, assetValues(asset, recordNumber)) != Assigned::Done) throw StoreShort{};
   };
   try {
-    runAssetPass(module_, sequence_, AssetNumberSource::Master1, steps);
+    runAssetPass(module_, sequence_, AssetNumberSource::Master1, assign);
   } catch (const StoreShort&) {
     return false;
   }
