@@ -26,11 +26,6 @@ namespace tx {
 // Thrown to leave the work in hand for the return to the menu; caught only
 // at the top of the module.
 struct LeaveForMenu {};
-// The exit status of a run that left something incomplete (an export or a
-// printout cut short, a report of part of the company), when no menu
-// program takes over.
-inline constexpr int kExitIncomplete = 4;
-
 // Thrown to end the program on a fatal error, with the exit status.
 struct FatalStop {
   int exitStatus;
