@@ -6,6 +6,7 @@
 #include "activity/padded_number.h"
 #include "frame/array_sort.h"
 #include "frame/asset_reread.h"
+#include "frame/error_messages.h"
 #include "frame/number_forms.h"
 #include "frame/screens.h"
 #include "host/files.h"
@@ -73,13 +74,13 @@ ActivityList Extraction::extract(Phase phase) {
     key += (acquisitions ? acquired : disposed).sortText();
     // The acquisition scan keeps a reserve of key space; in both phases the
     // list ends at its capacity or when a key no longer fits.
-    const bool full = keys.size() == kCapacity;
+    const bool full = keys.size() == kListCapacity;
     const bool shortOfSpace = acquisitions && freeSpace < kKeySpaceReserve;
     if (full || shortOfSpace || !keySpace_.take(key.size())) {
       const std::string entries = (acquisitions ? " acquisitions" : " dispositions");
       module.noteIncomplete(
           "the report is incomplete: " +
-          (full ? "its list is full at " + std::to_string(kCapacity) + entries
+          (full ? "its list is full at " + std::to_string(kListCapacity) + entries
                 : "the key space (TX_STRING_SPACE) ran out after " + std::to_string(keys.size()) + entries));
       showOutOfMemory();
       break;
@@ -90,7 +91,7 @@ ActivityList Extraction::extract(Phase phase) {
   }
 
   board.clearWorkArea();
-  board.showCentred("S O R T I N G", 14, board.blinkingHighlightAttribute);
+  board.showCentred(kSortingTitle, 14, board.blinkingHighlightAttribute);
   // The sort carries each key's position in the list (at most 5000, so a
   // 16-bit companion holds it); the record numbers follow from it.
   std::vector<std::int16_t> positions(keys.size());
@@ -130,7 +131,7 @@ void Extraction::showOutOfMemory() {
   attentionTone(module);
   activity_.board.clearWorkArea();
   module.useHighlightColour();
-  showText(module, 15, 17, "*** OUT OF MEMORY - REPORT IS INCOMPLETE ***");
+  showText(module, 15, 17, kOutOfMemoryReportIncomplete);
   showText(module, 17, 27, "PRESS ANY KEY TO CONTINUE");
   module.useNormalColour();
   waitForKeyAfterWarning(module);

@@ -27,9 +27,6 @@ using ActivityList = std::vector<long>;
 
 class Extraction {
  public:
-  static constexpr std::size_t kCapacity = 5000;
-  static constexpr std::size_t kKeySpaceReserve = 4000;
-
   Extraction(ActivityModule& activity, const ReportSelection& selection);
 
   // Once per confirmed selection: the data directory and the checks of the

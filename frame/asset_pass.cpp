@@ -77,7 +77,7 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
 
 void showSortingScreen(Module& module) {
   module.useColour(module.params().titleColour);
-  showText(module, 12, 35, "S O R T I N G");
+  showText(module, 12, 35, kSortingTitle);
   module.useNormalColour();
 }
 

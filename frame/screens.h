@@ -13,6 +13,9 @@ inline constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8
 inline constexpr char kHorizontal = '\xCD', kVertical = '\xBA', kDividerLeft = '\xCC', kDividerRight = '\xB9';
 }  // namespace box
 
+// The title shown while a report sorts what it gathered.
+inline constexpr std::string_view kSortingTitle = "S O R T I N G";
+
 // Tones: frequency in Hz, duration in ticks of 1/18.2 s.
 inline constexpr int kAttentionFrequency = 75;
 inline constexpr int kAttentionTicks = 6;
