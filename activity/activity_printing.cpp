@@ -40,14 +40,9 @@ void confirmStopPrinting(ActivityModule& activity, PrinterChannel& channel) {
   Module& module = activity.module;
   MessageBoard& board = activity.board;
   board.showCentred("Are you sure you want to stop printing (Y/N) ?", 20, board.highlightAttribute);
-  for (;;) {
-    const std::uint8_t c = waitForKey(module).character();
-    if (c == 'Y' || c == 'y') {
-      channel.formFeedLine();
-      throw LeaveForMenu{};
-    }
-    if (c == 'N' || c == 'n') break;
-    attentionTone(module);
+  if (waitForYesNo(module, false) == YesNo::Yes) {
+    channel.formFeedLine();
+    throw LeaveForMenu{};
   }
   board.blankRow(20);
   board.showCentred("Press the F10 key to stop printing", 24, board.normalAttribute);

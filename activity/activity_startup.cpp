@@ -26,27 +26,14 @@ void checkDataFiles(Module& module) {
     module.run(Step::CheckDataFile, [&] { host::testForInput(module.drives(), module.dataFile(name)); });
 }
 
-void keepCompanySummary(ActivityModule& activity) {
-  namespace field = records::company;
-  const records::CompanyRecord& record = activity.module.company;
-  CompanySummary& company = activity.company;
-  company.companyName = record.text(field::name);
-  company.highestAssetNumber = record.text(field::highestAssetNumber);
-  company.lowestAssetNumber = record.text(field::lowestAssetNumber);
-  company.assetRecordCount = record.assetRecordCount();
-  company.yearEndMonth = static_cast<int>(record.number(field::yearEndMonth));
-}
-
-// Reads record 1 of the company file. An empty file (it holds no company)
-// is closed and removed again: false.
-bool readCompanyFile(ActivityModule& activity) {
-  Module& module = activity.module;
+// Reads record 1 of the company file into the module. An empty file (it
+// holds no company) is closed and removed again: false.
+bool readCompanyFile(Module& module) {
   if (!openCompanyChannel(module, records::kCompanyLength)) {
     removeEmptyCompanyFile(module);
     return false;
   }
   readCompanyRecord(module, records::kCompanyLength);
-  keepCompanySummary(activity);
   return true;
 }
 
@@ -71,7 +58,7 @@ void startUp(ActivityModule& activity) {
   // An empty company file is removed; the checks then find it missing.
   do {
     selectDataFiles(module);
-  } while (!readCompanyFile(activity));
+  } while (!readCompanyFile(module));
   showFramedScreen(activity);
 }
 

@@ -32,7 +32,7 @@ void Extraction::prepare() {
   Module& module = activity_.module;
   selectDataFiles(module);
   activity_.board.clearWorkArea();
-  window_ = ActivityWindow::of(selection_.reportYear, activity_.company.yearEndMonth);
+  window_ = ActivityWindow::of(selection_.reportYear, module.company.yearEndMonth());
   openMaster(module, module.channels.master1, "MASTER1.LDG", records::kMaster1Length);
   openMaster(module, module.channels.master2, "MASTER2.LDG", records::kMaster2Length);
 }
@@ -45,7 +45,7 @@ ActivityList Extraction::extract(Phase phase) {
 
   board.showCentred("E X T R A C T I N G", 14, board.blinkingHighlightAttribute);
   board.showCentred(acquisitions ? "( Acquisitions )" : "( Dispositions )", 15, board.normalAttribute);
-  const long recordCount = activity_.company.assetRecordCount;
+  const long recordCount = module.company.assetRecordCount();
   console.setCursorVisible(false);
   console.printAt(kProgressRow, 29,
                   "Asset     1  of " + printedNumber(static_cast<long double>(recordCount), Precision::Single));
@@ -111,19 +111,12 @@ void Extraction::checkKeyboard() {
   module.useHighlightColour();
   showText(module, 20, 15, "Are you sure you want to stop extracting (Y/N) ?");
   module.useNormalColour();
-  for (;;) {
-    const std::uint8_t c = waitForKey(module).character();
-    if (c == 'Y' || c == 'y') {
-      board.clearWorkArea();
-      module.channels.closeAll();
-      throw RestartModule{};
-    }
-    if (c == 'N' || c == 'n') {
-      board.blankRow(20);
-      return;
-    }
-    attentionTone(module);
+  if (waitForYesNo(module, false) == YesNo::Yes) {
+    board.clearWorkArea();
+    module.channels.closeAll();
+    throw RestartModule{};
   }
+  board.blankRow(20);
 }
 
 void Extraction::showOutOfMemory() {

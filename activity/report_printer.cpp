@@ -5,6 +5,7 @@
 
 #include "activity/asset_activity.h"
 #include "frame/number_forms.h"
+#include "frame/printed_pieces.h"
 
 namespace tx::activity {
 
@@ -17,12 +18,18 @@ constexpr std::string_view kCountMask = "Count: #####         ###,###,###.##";
 constexpr std::string_view kSummaryMask =
     "###,###,###.##       ###,###,###.##       ###,###,###.##       ###,###,###.## ";
 
+// The second line of the column headings, and the cost summary's.
+constexpr Piece kColumnHeadings2[] = {{2, "NO."}, {8, "L"}, {79, "VALUE"}, {94, "DATE"}, {105, "DATE"}, {113, "S"}};
+constexpr Piece kSummaryHeadings1[] = {{30, "BEGINNING"}, {49, "CURRENT YEAR"}, {71, "CURRENT YEAR"}, {95, "ENDING"}};
+constexpr Piece kSummaryHeadings2[] = {{32, "COST"}, {49, "ACQUISITIONS"}, {71, "DISPOSITIONS"}, {96, "COST"}};
+
 }  // namespace
 
 ReportPrinter::ReportPrinter(ActivityModule& activity, const ReportSelection& selection, PrinterChannel& channel)
     : activity_(activity), selection_(selection), channel_(channel) {}
 
-void ReportPrinter::endWith(std::string_view text) {
+void ReportPrinter::lineAt(int column, std::string_view text) {
+  channel_.moveTo(column);
   channel_.text(text);
   channel_.endLine();
 }
@@ -36,7 +43,8 @@ void ReportPrinter::beginSection(Phase phase) {
 
 std::string ReportPrinter::monthAndYear() const {
   const std::string year = numberText(static_cast<std::int16_t>(selection_.reportYear));
-  return numberText(static_cast<std::int16_t>(activity_.company.yearEndMonth)) + "/" + year.substr(year.size() - 2);
+  return numberText(static_cast<std::int16_t>(activity_.module.company.yearEndMonth())) + "/" +
+         year.substr(year.size() - 2);
 }
 
 void ReportPrinter::pageHeading() {
@@ -45,72 +53,39 @@ void ReportPrinter::pageHeading() {
   char date[16], time[16];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month % 100, now.day % 100, now.year % 10000);
   std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour % 100, now.minute % 100, now.second % 100);
-  channel_.moveTo(1);
-  channel_.text(date);
-  channel_.moveTo(13);
-  channel_.text(time);
-  channel_.moveTo(53);
-  channel_.text(activity_.company.companyName);
-  channel_.moveTo(121);
-  channel_.text("PAGE");
+  const Piece first[] = {
+      {1, date}, {13, time}, {53, activity_.module.company.text(records::company::name)}, {121, "PAGE"}};
+  printPieces(channel_, first);
   channel_.number(static_cast<std::int16_t>(channel_.pageNumber()));
   channel_.endLine();
   channel_.countNewPage();
 
-  channel_.moveTo(46);
-  endWith("T A L L I X");
-  channel_.moveTo(56);
-  endWith("Annual Activity Report");
-  channel_.moveTo(56);
-  endWith("For Year Ending - " + monthAndYear());
+  lineAt(46, "T A L L I X");
+  lineAt(56, "Annual Activity Report");
+  lineAt(56, "For Year Ending - " + monthAndYear());
 
   // The method name stops before its first two blanks in a row.
   const std::string& method = selection_.methodName;
   const std::string line = "For All " + method.substr(0, method.find("  ")) + " using " + selection_.bookName;
   // Halves up, as the screens centre.
-  channel_.moveTo(static_cast<int>(std::lround((132.0 - static_cast<double>(line.size())) / 2)));
-  endWith(line);
+  lineAt(static_cast<int>(std::lround((PrinterChannel::kWidth - static_cast<double>(line.size())) / 2)), line);
   lineCount_ += 3;
   columnHeadings();
 }
 
 void ReportPrinter::columnHeadings() {
   for (int i = 0; i < 3; ++i) channel_.endLine();
-  channel_.moveTo(45);
-  endWith(std::string("Current ") + (phase_ == Phase::Acquisitions ? "Acquisitions" : "Dispositions") +
-          " for Year Ending - " + monthAndYear());
+  lineAt(45, std::string("Current ") + (phase_ == Phase::Acquisitions ? "Acquisitions" : "Dispositions") +
+                 " for Year Ending - " + monthAndYear());
   channel_.endLine();
 
-  channel_.text("TALLX  C");
-  channel_.moveTo(15);
-  channel_.text("DESCRIPTION");
-  channel_.moveTo(31);
-  channel_.text("LOCATION " + selection_.userField1Caption);
-  channel_.moveTo(57);
-  channel_.text(selection_.userField2Caption);
-  channel_.moveTo(76);
-  channel_.text("ACQUISITION");
-  channel_.moveTo(90);
-  channel_.text("ACQUISITION");
-  channel_.moveTo(103);
-  channel_.text("DISPOSAL");
-  channel_.moveTo(113);
-  channel_.text("D");
-  channel_.moveTo(117);
-  endWith("SALES PRICE");
-
-  channel_.moveTo(2);
-  channel_.text("NO.");
-  channel_.moveTo(8);
-  channel_.text("L");
-  channel_.moveTo(79);
-  channel_.text("VALUE");
-  channel_.moveTo(94);
-  channel_.text("DATE");
-  channel_.moveTo(105);
-  channel_.text("DATE");
-  channel_.moveTo(113);
-  endWith("S");
+  const std::string location = "LOCATION " + selection_.userField1Caption;
+  const Piece headings1[] = {
+      {1, "TALLX  C"},     {15, "DESCRIPTION"}, {31, location},    {57, selection_.userField2Caption},
+      {76, "ACQUISITION"}, {90, "ACQUISITION"}, {103, "DISPOSAL"}, {113, "D"},
+      {117, "SALES PRICE"}};
+  printPieceLine(channel_, headings1);
+  printPieceLine(channel_, kColumnHeadings2);
   channel_.endLine();
   lineCount_ += 6;
 }
@@ -192,7 +167,10 @@ void ReportPrinter::endGroups() {
   if (groupCount_ != 0) groupSubtotal();
 }
 
-void ReportPrinter::rule() { endWith(std::string(PrinterChannel::kWidth, '=')); }
+void ReportPrinter::rule() {
+  channel_.text(std::string(PrinterChannel::kWidth, '='));
+  channel_.endLine();
+}
 
 void ReportPrinter::sectionTotal() {
   rule();
@@ -211,22 +189,8 @@ void ReportPrinter::costSummary(const ExactSum& beginningCost, const ExactSum& a
   rule();
   rule();
   channel_.endLine();
-  channel_.moveTo(30);
-  channel_.text("BEGINNING");
-  channel_.moveTo(49);
-  channel_.text("CURRENT YEAR");
-  channel_.moveTo(71);
-  channel_.text("CURRENT YEAR");
-  channel_.moveTo(95);
-  endWith("ENDING");
-  channel_.moveTo(32);
-  channel_.text("COST");
-  channel_.moveTo(49);
-  channel_.text("ACQUISITIONS");
-  channel_.moveTo(71);
-  channel_.text("DISPOSITIONS");
-  channel_.moveTo(96);
-  endWith("COST");
+  printPieceLine(channel_, kSummaryHeadings1);
+  printPieceLine(channel_, kSummaryHeadings2);
   channel_.endLine();
   channel_.moveTo(28);
   const long double values[] = {beginningCost.value(), acquisitionsCost.value(), sectionCost_.value(), ending.value()};

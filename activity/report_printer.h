@@ -43,8 +43,8 @@ class ReportPrinter {
   // sales at column 116; the line ended, then an empty line.
   void totals(int count, const ExactSum& cost, const ExactSum& sales);
   void rule();
-  // The last piece of a line, and the line end.
-  void endWith(std::string_view text);
+  // A text at a column that ends its line.
+  void lineAt(int column, std::string_view text);
   // " 6/86": the year-end month and the report year as headings show them.
   std::string monthAndYear() const;
 

@@ -125,19 +125,15 @@ DialogOutcome confirm(ActivityModule& activity) {
   board.showCentred("ARE THE ABOVE SELECTION CRITERIA CORRECT (Y/N) ?", 15, board.highlightAttribute);
   module.console().locate(1, 1);
   module.console().setCursorVisible(false);
-  for (;;) {
-    const host::Key key = waitForKey(module);
-    if (key == host::keys::Esc) throw LeaveForMenu{};
-    const std::uint8_t c = key.character();
-    if (c == 'Y' || c == 'y') return DialogOutcome::Confirmed;
-    if (c == 'N' || c == 'n') {
-      board.clearUpperArea(7);
-      board.clearWorkArea();
-      module.channels.closeAll();
-      return DialogOutcome::Restart;
-    }
-    attentionTone(module);
+  switch (waitForYesNo(module, true)) {
+    case YesNo::Yes: return DialogOutcome::Confirmed;
+    case YesNo::Escape: throw LeaveForMenu{};
+    case YesNo::No: break;
   }
+  board.clearUpperArea(7);
+  board.clearWorkArea();
+  module.channels.closeAll();
+  return DialogOutcome::Restart;
 }
 
 }  // namespace

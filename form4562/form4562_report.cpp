@@ -27,8 +27,7 @@ struct StoreShort {};
 void Form4562Report::work() {
   lines_.emplace(stringSpaceSetting(module_.host().settings()));  // a size too large stops before anything is done
   sequence_ = startUp(module_);
-  window_ =
-      TaxYearWindow::of(sequence_.taxYear, static_cast<int>(module_.company.number(records::company::yearEndMonth)));
+  window_ = TaxYearWindow::of(sequence_.taxYear, module_.company.yearEndMonth());
   printReport(assignAssets());
 }
 

@@ -35,4 +35,10 @@ host::Key waitForKey(Module& module);
 // before it was shown are discarded, so that it is seen before it is answered.
 host::Key waitForKeyAfterWarning(Module& module);
 
+enum class YesNo { Yes, No, Escape };
+// The answer to a (Y/N) question on the screen: Y or N in either case, and
+// Esc where `escapeAnswers`; any other key sounds the attention tone and is
+// waited past.
+YesNo waitForYesNo(Module& module, bool escapeAnswers);
+
 }  // namespace tx

@@ -85,16 +85,17 @@ TEST(ActivityStartUp, TheDataDiskPromptIsInBrightWhiteUntilTheCompanyRecordHasBe
   EXPECT_TRUE(run.module->channels.company.has_value());
 }
 
-TEST(ActivityStartUp, KeepsTheCompanySummaryAndEndsOnTheFramedScreen) {
+TEST(ActivityStartUp, ReadsTheCompanyRecordAndEndsOnTheFramedScreen) {
   ActivityRun run({});
   startUp(*run.activity);
 
-  const CompanySummary& company = run.activity->company;
-  EXPECT_EQ(company.companyName, "ACME TOOL & DIE" + std::string(15, ' '));
-  EXPECT_EQ(company.highestAssetNumber, "00112");
-  EXPECT_EQ(company.lowestAssetNumber, "00100");
-  EXPECT_EQ(company.assetRecordCount, 13);
-  EXPECT_EQ(company.yearEndMonth, 6);
+  namespace field = records::company;
+  const records::CompanyRecord& company = run.module->company;
+  EXPECT_EQ(company.text(field::name), "ACME TOOL & DIE" + std::string(15, ' '));
+  EXPECT_EQ(company.text(field::highestAssetNumber), "00112");
+  EXPECT_EQ(company.text(field::lowestAssetNumber), "00100");
+  EXPECT_EQ(company.assetRecordCount(), 13);
+  EXPECT_EQ(company.yearEndMonth(), 6);
 
   const host::Screen& screen = run.screen();
   expectCells(screen, 1, 1, "\xC9" + std::string(76, '\xCD') + "\xBB", kNormal);
