@@ -5,7 +5,7 @@
 #include "frame/asset_pass.h"
 #include "frame/screens.h"
 
-namespace tx::ascii {
+namespace tx::export_ {
 
 // Asked only when the export goes to the current drive of a diskette-only
 // installation: the program diskette must make room for an output diskette.
@@ -40,6 +40,6 @@ void ExportReport::work() {
   module.run(Step::WriteExport, [&] { module.channels.exportFile->close(); });
 }
 
-int ExportReport::returnToMenu() { return ascii::returnToMenu(module_); }
+int ExportReport::returnToMenu() { return export_::returnToMenu(module_); }
 
-}  // namespace tx::ascii
+}  // namespace tx::export_

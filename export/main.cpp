@@ -4,5 +4,5 @@
 int main(int argc, char** argv) {
   const tx::ProgramInfo kProgram{"TXASCII",
                                  "Writes the selected assets of the master files to the text file master.asc."};
-  return tx::runProgram<tx::ascii::ExportReport>(kProgram, argc, argv);
+  return tx::runProgram<tx::export_::ExportReport>(kProgram, argc, argv);
 }
