@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "frame/stored_number_form.h"
+#include "export/stored_number_form.h"
 
 namespace tx::export_ {
 
