@@ -7,7 +7,7 @@ namespace tx {
 inline constexpr int kExitFatal = 1;         // stopped on a fatal error
 inline constexpr int kExitSetUpError = 2;    // usage or host set-up error
 inline constexpr int kExitScriptRanOut = 3;  // the key script had no key left for a prompt
-// Ended normally but left something incomplete (an export or a printout cut
+// Ended normally but left something incomplete (an output or a printout cut
 // short, a report of part of the company), when no menu program takes over.
 inline constexpr int kExitIncomplete = 4;
 
