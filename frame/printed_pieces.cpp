@@ -1,5 +1,7 @@
 #include "frame/printed_pieces.h"
 
+#include "frame/printer_channel.h"
+
 namespace tx {
 
 void printPieces(PrinterChannel& channel, std::span<const Piece> pieces) {

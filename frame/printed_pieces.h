@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "frame/printer_channel.h"
-
 namespace tx {
+
+class PrinterChannel;
 
 struct Piece {
   int column;
