@@ -1,22 +1,11 @@
 #pragma once
-// The activity module: the frame's module with the values of its own, the
-// message board and what it keeps of the company record.
-#include <string>
-
+// The activity module: the frame's module (which holds the company record)
+// with the values of its own and the message board.
 #include "activity/key_space.h"
 #include "activity/message_board.h"
 #include "frame/module.h"
 
 namespace tx::activity {
-
-// Kept from record 1 of the company file.
-struct CompanySummary {
-  std::string companyName;
-  std::string highestAssetNumber;  // as the file holds it, five digits
-  std::string lowestAssetNumber;
-  long assetRecordCount = 0;  // highest - lowest + 1
-  int yearEndMonth = 0;       // fiscal year-end month, 1-12
-};
 
 struct ActivityModule {
   explicit ActivityModule(Module& frame, std::size_t keySpaceBytes = KeySpace::kDefaultBytes)
@@ -24,7 +13,6 @@ struct ActivityModule {
 
   Module& module;
   MessageBoard board;
-  CompanySummary company;
   // Switched on by End in a field: every later field of the run takes its
   // initial value without asking.
   bool acceptRemaining = false;

@@ -20,13 +20,13 @@ constexpr std::string_view kPressAnyKey = "       Press Any Key to Return to the
 
 void ActivityRecovery::handle(const Failure& failure) {
   if (failure.code == host::code::FileNotFound) {
-    if (failure.step == Step::CheckDataFile) DataDiskPrompt(activity_);
-    if (failure.step == Step::OpenMenu) ProgramDiskettePrompt(activity_);
+    if (failure.step == Step::CheckDataFile) dataDiskPrompt(activity_);
+    if (failure.step == Step::OpenMenu) programDiskettePrompt(activity_);
   }
-  ErrorExit(failure);
+  errorExit(failure);
 }
 
-void ActivityRecovery::ErrorExit(const Failure& failure) {
+void ActivityRecovery::errorExit(const Failure& failure) {
   Module& module = activity_.module;
   MessageBoard& board = activity_.board;
   MessageTable& table = board.messageTable;
@@ -37,25 +37,25 @@ void ActivityRecovery::ErrorExit(const Failure& failure) {
   module.console().setCursorVisible(false);
   module.useColour(module.params().errorColour);
   attentionTone(module);
-  board.ClearWorkArea();
+  board.clearWorkArea();
 
   const std::vector<std::string> lines =
-      ErrorLines(failure.code, module.params().dataDrive, stepInfo(failure.step).location);
+      errorLines(failure.code, module.params().dataDrive, stepInfo(failure.step).location);
   for (std::size_t i = 0; i < lines.size(); ++i) table.set(static_cast<int>(i) + 1, lines[i], kLineRows.at(i));
   board.messageCount = static_cast<int>(lines.size());
-  board.messageAttribute = board.VisibleHighlight();
-  board.CentreMessages();
-  board.ShowMessages();
+  board.messageAttribute = board.visibleHighlight();
+  board.centreMessages();
+  board.showMessages();
 
   // The prompt takes entry 1; the further lines are shown again with it.
-  board.messageAttribute = board.VisibleHighlight();
+  board.messageAttribute = board.visibleHighlight();
   table.set(1, std::string(kPressAnyKey), 24);
-  board.CentreMessages();
-  board.ShowMessages();
+  board.centreMessages();
+  board.showMessages();
   waitForKey(module);
-  board.ClearWorkArea();
+  board.clearWorkArea();
   table.set(1, kBlankLine, 24, 3);
-  board.ShowMessages();
+  board.showMessages();
   throw LeaveForMenu{};
 }
 

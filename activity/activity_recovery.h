@@ -14,7 +14,7 @@ class ActivityRecovery : public Recovery {
   void handle(const Failure& failure) override;
 
  private:
-  [[noreturn]] void ErrorExit(const Failure& failure);
+  [[noreturn]] void errorExit(const Failure& failure);
 
   ActivityModule& activity_;
 };

@@ -1,15 +1,26 @@
 #pragma once
-// The activity report from the confirmed selection to the completion
-// screen: the acquisition scan, the ready screen, the printer, the
-// acquisition section, the disposition scan and section, the cost summary.
-// From the opening of the printer on, F10 asks whether to stop printing.
+// The activity report as a report of the frame (frame/program.h): it owns
+// the activity module's own values for the whole run.
+#include <cstddef>
+
 #include "activity/activity_module.h"
-#include "activity/report_selection.h"
+#include "frame/program.h"
 
 namespace tx::activity {
 
-// Throws RestartModule when the user stops a scan, LeaveForMenu for every
-// way to the menu; returns after the completion screen's key.
-void PrintActivityReport(ActivityModule& activity, const ReportSelection& selection);
+class ActivityReport : public Report {
+ public:
+  // The key space of the activity lists is TX_STRING_SPACE bytes large, or
+  // of its default size.
+  explicit ActivityReport(Module& module)
+      : activity_(module, module.host().settings().stringSpace.value_or(KeySpace::kDefaultBytes)) {}
+  // Start-up, the dialog and the report; an N at the confirmation or a
+  // stopped scan begins again from the start-up.
+  void work() override;
+  int returnToMenu() override;
+
+ private:
+  ActivityModule activity_;
+};
 
 }  // namespace tx::activity

@@ -6,16 +6,16 @@
 
 namespace tx::activity {
 
-int ReturnToMenu(ActivityModule& activity) { return handOverToMenu(activity.module, "TXMENU.EXE"); }
+int returnToMenu(ActivityModule& activity) { return handOverToMenu(activity.module, "TXMENU.EXE"); }
 
-void ProgramDiskettePrompt(ActivityModule& activity) {
+void programDiskettePrompt(ActivityModule& activity) {
   Module& module = activity.module;
   MessageBoard& board = activity.board;
   module.useNormalColour();
   module.console().clear();
   attentionTone(module);
   module.channels.closeAll();
-  board.ShowCentredPair(kLoadProgramDiskette3, 12, kPressAnyKeyToContinue, 14, board.VisibleNormal());
+  board.showCentredPair(kLoadProgramDiskette3, 12, kPressAnyKeyToContinue, 14, board.visibleNormal());
   waitForKey(module);
   throw RepeatHandOver{};
 }

@@ -7,10 +7,10 @@
 namespace tx::activity {
 
 // Returns only when the menu program cannot replace the module: the exit status.
-int ReturnToMenu(ActivityModule& activity);
+int returnToMenu(ActivityModule& activity);
 
 // Asked for when the presence test of the menu program finds no file; after
 // a key the test runs again.
-[[noreturn]] void ProgramDiskettePrompt(ActivityModule& activity);
+[[noreturn]] void programDiskettePrompt(ActivityModule& activity);
 
 }  // namespace tx::activity

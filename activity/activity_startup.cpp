@@ -21,48 +21,35 @@ constexpr std::array<std::string_view, 3> kDataFiles = {kCompanyFileName, kMaste
 
 // Opened for sequential input and closed again: unlike a random-access
 // open, this leaves nothing behind when a file is missing.
-void CheckDataFiles(Module& module) {
+void checkDataFiles(Module& module) {
   for (std::string_view name : kDataFiles)
     module.run(Step::CheckDataFile, [&] { host::testForInput(module.drives(), module.dataFile(name)); });
 }
 
-void KeepCompanySummary(ActivityModule& activity) {
-  namespace field = records::company;
-  const records::CompanyRecord& record = activity.module.company;
-  CompanySummary& company = activity.company;
-  company.companyName = record.text(field::name);
-  company.highestAssetNumber = record.text(field::highestAssetNumber);
-  company.lowestAssetNumber = record.text(field::lowestAssetNumber);
-  company.assetRecordCount = record.assetRecordCount();
-  company.yearEndMonth = static_cast<int>(record.number(field::yearEndMonth));
-}
-
-// Reads record 1 of the company file. An empty file (it holds no company)
-// is closed and removed again: false.
-bool ReadCompanyFile(ActivityModule& activity) {
-  Module& module = activity.module;
+// Reads record 1 of the company file into the module. An empty file (it
+// holds no company) is closed and removed again: false.
+bool readCompanyFile(Module& module) {
   if (!openCompanyChannel(module, records::kCompanyLength)) {
     removeEmptyCompanyFile(module);
     return false;
   }
   readCompanyRecord(module, records::kCompanyLength);
-  KeepCompanySummary(activity);
   return true;
 }
 
 }  // namespace
 
-void SelectDataFiles(Module& module) {
+void selectDataFiles(Module& module) {
   for (;;) {
     try {
       changeToDataSubdirectory(module);
-      CheckDataFiles(module);
+      checkDataFiles(module);
       return;
     } catch (const RepeatDataChecks&) {}
   }
 }
 
-void StartUp(ActivityModule& activity) {
+void startUp(ActivityModule& activity) {
   Module& module = activity.module;
   beginStartUp(module, std::make_unique<ActivityRecovery>(activity));
   // No function key does anything during start-up; keys typed ahead stay
@@ -70,19 +57,19 @@ void StartUp(ActivityModule& activity) {
   for (int n = 1; n <= 10; ++n) module.console().disarm(host::keys::function(n));
   // An empty company file is removed; the checks then find it missing.
   do {
-    SelectDataFiles(module);
-  } while (!ReadCompanyFile(activity));
-  ShowFramedScreen(activity);
+    selectDataFiles(module);
+  } while (!readCompanyFile(module));
+  showFramedScreen(activity);
 }
 
-void DataDiskPrompt(ActivityModule& activity) {
+void dataDiskPrompt(ActivityModule& activity) {
   Module& module = activity.module;
   MessageBoard& board = activity.board;
   attentionTone(module);
   module.channels.closeAll();
-  board.ClearWorkArea();
-  board.ShowCentredPair("120 - PLEASE LOAD THE TALLIX VERSION 4.01 DATA DISK", 12,
-                        "Press ENTER to Continue - ESC to Exit", 14, board.VisibleHighlight());
+  board.clearWorkArea();
+  board.showCentredPair("120 - PLEASE LOAD THE TALLIX VERSION 4.01 DATA DISK", 12,
+                        "Press ENTER to Continue - ESC to Exit", 14, board.visibleHighlight());
   for (;;) {
     const host::Key key = waitForKey(module);
     if (key == host::keys::Enter) throw RepeatDataChecks{};

@@ -6,14 +6,14 @@
 
 namespace tx::activity {
 
-void StartUp(ActivityModule& activity);
+void startUp(ActivityModule& activity);
 
 // The directory step and the existence checks, until every data file is there.
-void SelectDataFiles(Module& module);
+void selectDataFiles(Module& module);
 
 // Asked for when a data file is missing during the existence checks. ENTER
 // runs the directory step and the checks again, ESC leaves for the menu,
 // any other key beeps and waits again.
-[[noreturn]] void DataDiskPrompt(ActivityModule& activity);
+[[noreturn]] void dataDiskPrompt(ActivityModule& activity);
 
 }  // namespace tx::activity

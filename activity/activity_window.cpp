@@ -2,7 +2,7 @@
 
 namespace tx::activity {
 
-ActivityWindow ActivityWindow::For(int reportYear, int yearEndMonth) {
+ActivityWindow ActivityWindow::of(int reportYear, int yearEndMonth) {
   const long year = reportYear * 100L;
   if (yearEndMonth == 12) return {year + 1, year + 12};
   return {year + yearEndMonth - 99, year + yearEndMonth};

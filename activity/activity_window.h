@@ -11,7 +11,7 @@ struct ActivityWindow {
 
   // December: January to December of the year; month m: month m + 1 of
   // the year before up to month m (86 with June: 8507 to 8606).
-  static ActivityWindow For(int reportYear, int yearEndMonth);
+  static ActivityWindow of(int reportYear, int yearEndMonth);
 
   bool contains(const ActivityDate& date) const {
     return date.present() && date.month() >= start && date.month() <= end;

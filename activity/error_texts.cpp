@@ -12,7 +12,7 @@ namespace code = host::code;
 
 // The numbered messages the activity module shares with the form module:
 // its title and the texts of its further lines, without their positions.
-std::vector<std::string> SharedLines(int code) {
+std::vector<std::string> sharedLines(int code) {
   const ErrorMessage message = standardErrorMessage(code);
   std::vector<std::string> lines{message.title};
   for (const MessageLine& line : message.lines)
@@ -22,7 +22,7 @@ std::vector<std::string> SharedLines(int code) {
 
 }  // namespace
 
-std::vector<std::string> ErrorLines(int errorCode, std::string_view dataDrive, int location) {
+std::vector<std::string> errorLines(int errorCode, std::string_view dataDrive, int location) {
   switch (errorCode) {
     case code::OutOfMemory:
     case code::OutOfStringSpace:
@@ -33,7 +33,7 @@ std::vector<std::string> ErrorLines(int errorCode, std::string_view dataDrive, i
     case code::DeviceIoError:
     case code::DiskFull:
     case code::PermissionDenied:
-    case code::DiskNotReady: return SharedLines(errorCode);
+    case code::DiskNotReady: return sharedLines(errorCode);
     case code::BadFileName:
     case code::TooManyFiles: return {invalidDriveTitle(dataDrive.substr(0, 1))};
     case code::DiskMediaError: {

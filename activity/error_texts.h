@@ -9,6 +9,6 @@ namespace tx::activity {
 // Line 1 and the further lines for a failure with `code` at the step whose
 // location number is `location`. Message 911 names the first character of
 // `dataDrive`.
-std::vector<std::string> ErrorLines(int code, std::string_view dataDrive, int location);
+std::vector<std::string> errorLines(int code, std::string_view dataDrive, int location);
 
 }  // namespace tx::activity

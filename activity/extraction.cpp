@@ -6,6 +6,7 @@
 #include "activity/padded_number.h"
 #include "frame/array_sort.h"
 #include "frame/asset_reread.h"
+#include "frame/error_messages.h"
 #include "frame/number_forms.h"
 #include "frame/screens.h"
 #include "host/files.h"
@@ -18,7 +19,7 @@ constexpr int kProgressRow = 17;
 constexpr int kTextSortFull = 2;
 constexpr int kAscending = 0;
 
-void OpenMaster(Module& module, std::optional<host::RandomFile>& file, std::string_view name, std::size_t length) {
+void openMaster(Module& module, std::optional<host::RandomFile>& file, std::string_view name, std::size_t length) {
   module.run(Step::OpenMaster, [&] { file.emplace(module.drives(), module.dataFile(name), length); });
 }
 
@@ -27,24 +28,24 @@ void OpenMaster(Module& module, std::optional<host::RandomFile>& file, std::stri
 Extraction::Extraction(ActivityModule& activity, const ReportSelection& selection)
     : activity_(activity), selection_(selection), keySpace_(activity.keySpace) {}
 
-void Extraction::Prepare() {
+void Extraction::prepare() {
   Module& module = activity_.module;
-  SelectDataFiles(module);
-  activity_.board.ClearWorkArea();
-  window_ = ActivityWindow::For(selection_.reportYear, activity_.company.yearEndMonth);
-  OpenMaster(module, module.channels.master1, "MASTER1.LDG", records::kMaster1Length);
-  OpenMaster(module, module.channels.master2, "MASTER2.LDG", records::kMaster2Length);
+  selectDataFiles(module);
+  activity_.board.clearWorkArea();
+  window_ = ActivityWindow::of(selection_.reportYear, module.company.yearEndMonth());
+  openMaster(module, module.channels.master1, "MASTER1.LDG", records::kMaster1Length);
+  openMaster(module, module.channels.master2, "MASTER2.LDG", records::kMaster2Length);
 }
 
-ActivityList Extraction::Extract(Phase phase) {
+ActivityList Extraction::extract(Phase phase) {
   Module& module = activity_.module;
   MessageBoard& board = activity_.board;
   host::Console& console = module.console();
   const bool acquisitions = phase == Phase::Acquisitions;
 
-  board.ShowCentred("E X T R A C T I N G", 14, board.blinkingHighlightAttribute);
-  board.ShowCentred(acquisitions ? "( Acquisitions )" : "( Dispositions )", 15, board.normalAttribute);
-  const long recordCount = activity_.company.assetRecordCount;
+  board.showCentred("E X T R A C T I N G", 14, board.blinkingHighlightAttribute);
+  board.showCentred(acquisitions ? "( Acquisitions )" : "( Dispositions )", 15, board.normalAttribute);
+  const long recordCount = module.company.assetRecordCount();
   console.setCursorVisible(false);
   console.printAt(kProgressRow, 29,
                   "Asset     1  of " + printedNumber(static_cast<long double>(recordCount), Precision::Single));
@@ -56,32 +57,32 @@ ActivityList Extraction::Extract(Phase phase) {
   for (long r = 1; r <= recordCount; ++r) {
     readAssetRecords(module, r, asset);
     console.printAt(kProgressRow, 35, PaddedNumber(r, 5, ' ').text());
-    CheckKeyboard();
+    checkKeyboard();
 
     const ActivityDate acquired(static_cast<float>(asset.number(records::master1::acquisitionDate)));
     const ActivityDate disposed(static_cast<float>(asset.number(records::master1::disposalDate)));
     const std::size_t freeSpace = keySpace_.free();
     if (acquisitions) {
-      if (window_.heldAtStart(acquired, disposed) && !IsInactive(asset))
-        beginningCost_ += BookCost(asset, selection_.bookNumber);
+      if (window_.heldAtStart(acquired, disposed) && !isInactive(asset))
+        beginningCost_ += bookCost(asset, selection_.bookNumber);
       if (!window_.contains(acquired)) continue;
     } else if (!window_.disposedIn(acquired, disposed)) {
       continue;
     }
 
-    std::string key(GroupField(asset, selection_.selectionMethod));
+    std::string key(groupField(asset, selection_.selectionMethod));
     key += (acquisitions ? acquired : disposed).sortText();
     // The acquisition scan keeps a reserve of key space; in both phases the
     // list ends at its capacity or when a key no longer fits.
-    const bool full = keys.size() == kCapacity;
+    const bool full = keys.size() == kListCapacity;
     const bool shortOfSpace = acquisitions && freeSpace < kKeySpaceReserve;
     if (full || shortOfSpace || !keySpace_.take(key.size())) {
       const std::string entries = (acquisitions ? " acquisitions" : " dispositions");
       module.noteIncomplete(
           "the report is incomplete: " +
-          (full ? "its list is full at " + std::to_string(kCapacity) + entries
+          (full ? "its list is full at " + std::to_string(kListCapacity) + entries
                 : "the key space (TX_STRING_SPACE) ran out after " + std::to_string(keys.size()) + entries));
-      ShowOutOfMemory();
+      showOutOfMemory();
       break;
     }
     keys.push_back(std::move(key));
@@ -89,8 +90,8 @@ ActivityList Extraction::Extract(Phase phase) {
     recordNumbers.push_back(r);
   }
 
-  board.ClearWorkArea();
-  board.ShowCentred("S O R T I N G", 14, board.blinkingHighlightAttribute);
+  board.clearWorkArea();
+  board.showCentred(kSortingTitle, 14, board.blinkingHighlightAttribute);
   // The sort carries each key's position in the list (at most 5000, so a
   // 16-bit companion holds it); the record numbers follow from it.
   std::vector<std::int16_t> positions(keys.size());
@@ -102,7 +103,7 @@ ActivityList Extraction::Extract(Phase phase) {
   return list;
 }
 
-void Extraction::CheckKeyboard() {
+void Extraction::checkKeyboard() {
   Module& module = activity_.module;
   MessageBoard& board = activity_.board;
   const std::optional<host::Key> key = module.console().pollKey();
@@ -110,27 +111,20 @@ void Extraction::CheckKeyboard() {
   module.useHighlightColour();
   showText(module, 20, 15, "Are you sure you want to stop extracting (Y/N) ?");
   module.useNormalColour();
-  for (;;) {
-    const std::uint8_t c = waitForKey(module).character();
-    if (c == 'Y' || c == 'y') {
-      board.ClearWorkArea();
-      module.channels.closeAll();
-      throw RestartModule{};
-    }
-    if (c == 'N' || c == 'n') {
-      board.BlankRow(20);
-      return;
-    }
-    attentionTone(module);
+  if (waitForYesNo(module, false) == YesNo::Yes) {
+    board.clearWorkArea();
+    module.channels.closeAll();
+    throw RestartModule{};
   }
+  board.blankRow(20);
 }
 
-void Extraction::ShowOutOfMemory() {
+void Extraction::showOutOfMemory() {
   Module& module = activity_.module;
   attentionTone(module);
-  activity_.board.ClearWorkArea();
+  activity_.board.clearWorkArea();
   module.useHighlightColour();
-  showText(module, 15, 17, "*** OUT OF MEMORY - REPORT IS INCOMPLETE ***");
+  showText(module, 15, 17, kOutOfMemoryReportIncomplete);
   showText(module, 17, 27, "PRESS ANY KEY TO CONTINUE");
   module.useNormalColour();
   waitForKeyAfterWarning(module);

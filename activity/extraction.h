@@ -27,25 +27,22 @@ using ActivityList = std::vector<long>;
 
 class Extraction {
  public:
-  static constexpr std::size_t kCapacity = 5000;
-  static constexpr std::size_t kKeySpaceReserve = 4000;
-
   Extraction(ActivityModule& activity, const ReportSelection& selection);
 
   // Once per confirmed selection: the data directory and the checks of the
   // data files again, the window, both master files opened.
-  void Prepare();
+  void prepare();
   // Scans, shows its progress and sorts. The acquisition phase also sums
   // beginningCost.
-  ActivityList Extract(Phase phase);
+  ActivityList extract(Phase phase);
 
   const ActivityWindow& window() const { return window_; }
   const ExactSum& beginningCost() const { return beginningCost_; }
 
  private:
   // Esc asks whether to stop extracting; any other key is dropped.
-  void CheckKeyboard();
-  void ShowOutOfMemory();
+  void checkKeyboard();
+  void showOutOfMemory();
 
   ActivityModule& activity_;
   const ReportSelection& selection_;

@@ -7,6 +7,6 @@ namespace tx::activity {
 
 // Normal colours, screen cleared, the board's attributes set up from the
 // parameter block, the frame shown and the upper area cleared.
-void ShowFramedScreen(ActivityModule& activity);
+void showFramedScreen(ActivityModule& activity);
 
 }  // namespace tx::activity

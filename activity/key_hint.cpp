@@ -2,7 +2,7 @@
 
 namespace tx::activity {
 
-void ShowKeyHint(Module& module, int column, std::string_view before, std::string_view key, std::string_view after) {
+void showKeyHint(Module& module, int column, std::string_view before, std::string_view key, std::string_view after) {
   host::Console& console = module.console();
   console.setCursorVisible(false);
   module.useNormalColour();

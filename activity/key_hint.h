@@ -7,6 +7,6 @@
 
 namespace tx::activity {
 
-void ShowKeyHint(Module& module, int column, std::string_view before, std::string_view key, std::string_view after);
+void showKeyHint(Module& module, int column, std::string_view before, std::string_view key, std::string_view after);
 
 }  // namespace tx::activity

@@ -1,4 +1,4 @@
-#include "activity/activity_program.h"
+#include "activity/activity_report.h"
 
 int main(int argc, char** argv) {
   const tx::ProgramInfo kProgram{"TXACTIV",

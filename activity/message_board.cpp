@@ -4,11 +4,11 @@
 
 namespace tx::activity {
 
-void PutScreenText(host::Console& console, std::string_view text, int row, int column, std::uint8_t attribute) {
+void putScreenText(host::Console& console, std::string_view text, int row, int column, std::uint8_t attribute) {
   console.putCells(row, column, text, attribute);
 }
 
-void MessageBoard::SetAttributes(int normalForeground, int highlight, int background) {
+void MessageBoard::setAttributes(int normalForeground, int highlight, int background) {
   // Unlike the colour statement, the colours are not reduced first: a
   // background of 8 or more also sets the blink bit.
   normalAttribute = host::cellAttribute(normalForeground, background);
@@ -16,61 +16,61 @@ void MessageBoard::SetAttributes(int normalForeground, int highlight, int backgr
   blinkingHighlightAttribute = host::cellAttribute(highlight + 16, background);
 }
 
-void MessageBoard::ShowMessages() {
+void MessageBoard::showMessages() {
   for (int k = 1; k <= messageCount; ++k) {
     const MessageEntry& entry = messageTable.entry(k);
-    PutScreenText(console_, entry.text, entry.row, entry.column, messageAttribute);
+    putScreenText(console_, entry.text, entry.row, entry.column, messageAttribute);
   }
   messageAttribute = normalAttribute;
 }
 
-int CentredColumn(std::size_t length) {
+int centredColumn(std::size_t length) {
   // std::lround takes an exact half away from zero: 32.5 becomes 33.
   return static_cast<int>(std::lround((78.0 - static_cast<double>(length)) * 0.5));
 }
 
-void MessageBoard::CentreMessages() {
+void MessageBoard::centreMessages() {
   for (int k = 1; k <= messageCount; ++k) {
     MessageEntry& entry = messageTable.entry(k);
-    entry.column = CentredColumn(entry.text.size());
+    entry.column = centredColumn(entry.text.size());
   }
 }
 
-void MessageBoard::ClearWorkArea() {
+void MessageBoard::clearWorkArea() {
   for (int k = 1; k <= 11; ++k) messageTable.set(k, kBlankLine, k + 10, 3);
   messageCount = 11;
-  ShowMessages();
+  showMessages();
 }
 
-void MessageBoard::ClearUpperArea(int n) {
+void MessageBoard::clearUpperArea(int n) {
   for (int k = 1; k <= 7; ++k) messageTable.set(k, kBlankLine, k + 1, 3);
   messageCount = n;
-  ShowMessages();
+  showMessages();
 }
 
-void MessageBoard::ShowCentred(std::string_view text, int row, std::uint8_t attribute) {
+void MessageBoard::showCentred(std::string_view text, int row, std::uint8_t attribute) {
   messageTable.set(1, std::string(text), row);
   messageCount = 1;
-  CentreMessages();
+  centreMessages();
   messageAttribute = attribute;
-  ShowMessages();
+  showMessages();
 }
 
-void MessageBoard::ShowAt(std::string_view text, int row, int column, std::uint8_t attribute) {
+void MessageBoard::showAt(std::string_view text, int row, int column, std::uint8_t attribute) {
   messageTable.set(1, std::string(text), row, column);
   messageCount = 1;
   messageAttribute = attribute;
-  ShowMessages();
+  showMessages();
 }
 
-void MessageBoard::ShowCentredPair(std::string_view first, int firstRow, std::string_view second, int secondRow,
+void MessageBoard::showCentredPair(std::string_view first, int firstRow, std::string_view second, int secondRow,
                                    std::uint8_t attribute) {
   messageTable.set(1, std::string(first), firstRow);
   messageTable.set(2, std::string(second), secondRow);
   messageCount = 2;
-  CentreMessages();
+  centreMessages();
   messageAttribute = attribute;
-  ShowMessages();
+  showMessages();
 }
 
 }  // namespace tx::activity

@@ -37,7 +37,7 @@ inline const std::string kBlankLine(75, ' ');
 // Writes the characters of `text`, each with `attribute`, into the screen
 // cells from (row, column) on. Text longer than the rest of the row goes on
 // at the start of the next one; the cursor is neither used nor moved.
-void PutScreenText(host::Console& console, std::string_view text, int row, int column, std::uint8_t attribute);
+void putScreenText(host::Console& console, std::string_view text, int row, int column, std::uint8_t attribute);
 
 class MessageBoard {
  public:
@@ -54,35 +54,35 @@ class MessageBoard {
   std::uint8_t blinkingHighlightAttribute = 0;
 
   // The three attributes from the colours of the parameter block.
-  void SetAttributes(int normalForeground, int highlight, int background);
+  void setAttributes(int normalForeground, int highlight, int background);
 
   // The highlight attribute, or bright white on black while the attributes
   // are not yet set up: prompts and errors before the framed screen stay
   // readable.
-  std::uint8_t VisibleHighlight() const { return highlightAttribute != 0 ? highlightAttribute : kBrightWhite; }
+  std::uint8_t visibleHighlight() const { return highlightAttribute != 0 ? highlightAttribute : kBrightWhite; }
   // The normal attribute, or light grey on black while not yet set up.
-  std::uint8_t VisibleNormal() const { return normalAttribute != 0 ? normalAttribute : kLightGrey; }
+  std::uint8_t visibleNormal() const { return normalAttribute != 0 ? normalAttribute : kLightGrey; }
 
   // Entries 1 to messageCount in messageAttribute; then the attribute is
   // back to normal.
-  void ShowMessages();
+  void showMessages();
   // Centres entries 1 to messageCount on the 78 columns of the frame.
-  void CentreMessages();
+  void centreMessages();
   // Blanks rows 11-21 (entries 1-11); messageCount stays 11.
-  void ClearWorkArea();
+  void clearWorkArea();
   // The common two-line prompt: entries 1 and 2 at their rows, centred,
   // shown in `attribute`.
-  void ShowCentredPair(std::string_view first, int firstRow, std::string_view second, int secondRow,
+  void showCentredPair(std::string_view first, int firstRow, std::string_view second, int secondRow,
                        std::uint8_t attribute);
   // One text as entry 1, centred on its row, shown in `attribute`.
-  void ShowCentred(std::string_view text, int row, std::uint8_t attribute);
+  void showCentred(std::string_view text, int row, std::uint8_t attribute);
   // One text as entry 1 at its row and column, shown in `attribute`.
-  void ShowAt(std::string_view text, int row, int column, std::uint8_t attribute);
+  void showAt(std::string_view text, int row, int column, std::uint8_t attribute);
   // Blanks a row from column 3 to 77 (entry 1).
-  void BlankRow(int row) { ShowAt(kBlankLine, row, 3, normalAttribute); }
+  void blankRow(int row) { showAt(kBlankLine, row, 3, normalAttribute); }
   // Blanks rows 2-8 (entries 1-7) and shows n entries: with n = 8 the frame
   // line of row 8 still held in entry 8 is drawn again.
-  void ClearUpperArea(int n);
+  void clearUpperArea(int n);
 
  private:
   static constexpr std::uint8_t kBrightWhite = 15;
@@ -93,6 +93,6 @@ class MessageBoard {
 
 // The column that centres a text of `length` characters: (78 - length) / 2,
 // an exact half rounded away from zero (13 characters: 32.5 gives 33).
-int CentredColumn(std::size_t length);
+int centredColumn(std::size_t length);
 
 }  // namespace tx::activity

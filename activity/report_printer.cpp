@@ -5,6 +5,7 @@
 
 #include "activity/asset_activity.h"
 #include "frame/number_forms.h"
+#include "frame/printed_pieces.h"
 
 namespace tx::activity {
 
@@ -17,120 +18,94 @@ constexpr std::string_view kCountMask = "Count: #####         ###,###,###.##";
 constexpr std::string_view kSummaryMask =
     "###,###,###.##       ###,###,###.##       ###,###,###.##       ###,###,###.## ";
 
+// The second line of the column headings, and the cost summary's.
+constexpr Piece kColumnHeadings2[] = {{2, "NO."}, {8, "L"}, {79, "VALUE"}, {94, "DATE"}, {105, "DATE"}, {113, "S"}};
+constexpr Piece kSummaryHeadings1[] = {{30, "BEGINNING"}, {49, "CURRENT YEAR"}, {71, "CURRENT YEAR"}, {95, "ENDING"}};
+constexpr Piece kSummaryHeadings2[] = {{32, "COST"}, {49, "ACQUISITIONS"}, {71, "DISPOSITIONS"}, {96, "COST"}};
+
 }  // namespace
 
 ReportPrinter::ReportPrinter(ActivityModule& activity, const ReportSelection& selection, PrinterChannel& channel)
     : activity_(activity), selection_(selection), channel_(channel) {}
 
-void ReportPrinter::EndWith(std::string_view text) {
+void ReportPrinter::lineAt(int column, std::string_view text) {
+  channel_.moveTo(column);
   channel_.text(text);
   channel_.endLine();
 }
 
-void ReportPrinter::BeginSection(Phase phase) {
+void ReportPrinter::beginSection(Phase phase) {
   phase_ = phase;
   groupKey_.clear();
   groupCount_ = sectionCount_ = 0;
   groupCost_ = groupSales_ = sectionCost_ = sectionSales_ = ExactSum{};
 }
 
-std::string ReportPrinter::MonthAndYear() const {
+std::string ReportPrinter::monthAndYear() const {
   const std::string year = numberText(static_cast<std::int16_t>(selection_.reportYear));
-  return numberText(static_cast<std::int16_t>(activity_.company.yearEndMonth)) + "/" + year.substr(year.size() - 2);
+  return numberText(static_cast<std::int16_t>(activity_.module.company.yearEndMonth())) + "/" +
+         year.substr(year.size() - 2);
 }
 
-void ReportPrinter::PageHeading() {
+void ReportPrinter::pageHeading() {
   lineCount_ = 0;
   const host::DateTime now = activity_.module.host().clock().now();
   char date[16], time[16];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month % 100, now.day % 100, now.year % 10000);
   std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour % 100, now.minute % 100, now.second % 100);
-  channel_.moveTo(1);
-  channel_.text(date);
-  channel_.moveTo(13);
-  channel_.text(time);
-  channel_.moveTo(53);
-  channel_.text(activity_.company.companyName);
-  channel_.moveTo(121);
-  channel_.text("PAGE");
+  const Piece first[] = {
+      {1, date}, {13, time}, {53, activity_.module.company.text(records::company::name)}, {121, "PAGE"}};
+  printPieces(channel_, first);
   channel_.number(static_cast<std::int16_t>(channel_.pageNumber()));
   channel_.endLine();
   channel_.countNewPage();
 
-  channel_.moveTo(46);
-  EndWith("T A L L I X");
-  channel_.moveTo(56);
-  EndWith("Annual Activity Report");
-  channel_.moveTo(56);
-  EndWith("For Year Ending - " + MonthAndYear());
+  lineAt(46, "T A L L I X");
+  lineAt(56, "Annual Activity Report");
+  lineAt(56, "For Year Ending - " + monthAndYear());
 
   // The method name stops before its first two blanks in a row.
   const std::string& method = selection_.methodName;
   const std::string line = "For All " + method.substr(0, method.find("  ")) + " using " + selection_.bookName;
   // Halves up, as the screens centre.
-  channel_.moveTo(static_cast<int>(std::lround((132.0 - static_cast<double>(line.size())) / 2)));
-  EndWith(line);
+  lineAt(static_cast<int>(std::lround((PrinterChannel::kWidth - static_cast<double>(line.size())) / 2)), line);
   lineCount_ += 3;
-  ColumnHeadings();
+  columnHeadings();
 }
 
-void ReportPrinter::ColumnHeadings() {
+void ReportPrinter::columnHeadings() {
   for (int i = 0; i < 3; ++i) channel_.endLine();
-  channel_.moveTo(45);
-  EndWith(std::string("Current ") + (phase_ == Phase::Acquisitions ? "Acquisitions" : "Dispositions") +
-          " for Year Ending - " + MonthAndYear());
+  lineAt(45, std::string("Current ") + (phase_ == Phase::Acquisitions ? "Acquisitions" : "Dispositions") +
+                 " for Year Ending - " + monthAndYear());
   channel_.endLine();
 
-  channel_.text("TALLX  C");
-  channel_.moveTo(15);
-  channel_.text("DESCRIPTION");
-  channel_.moveTo(31);
-  channel_.text("LOCATION " + selection_.userField1Caption);
-  channel_.moveTo(57);
-  channel_.text(selection_.userField2Caption);
-  channel_.moveTo(76);
-  channel_.text("ACQUISITION");
-  channel_.moveTo(90);
-  channel_.text("ACQUISITION");
-  channel_.moveTo(103);
-  channel_.text("DISPOSAL");
-  channel_.moveTo(113);
-  channel_.text("D");
-  channel_.moveTo(117);
-  EndWith("SALES PRICE");
-
-  channel_.moveTo(2);
-  channel_.text("NO.");
-  channel_.moveTo(8);
-  channel_.text("L");
-  channel_.moveTo(79);
-  channel_.text("VALUE");
-  channel_.moveTo(94);
-  channel_.text("DATE");
-  channel_.moveTo(105);
-  channel_.text("DATE");
-  channel_.moveTo(113);
-  EndWith("S");
+  const std::string location = "LOCATION " + selection_.userField1Caption;
+  const Piece headings1[] = {
+      {1, "TALLX  C"},     {15, "DESCRIPTION"}, {31, location},    {57, selection_.userField2Caption},
+      {76, "ACQUISITION"}, {90, "ACQUISITION"}, {103, "DISPOSAL"}, {113, "D"},
+      {117, "SALES PRICE"}};
+  printPieceLine(channel_, headings1);
+  printPieceLine(channel_, kColumnHeadings2);
   channel_.endLine();
   lineCount_ += 6;
 }
 
-void ReportPrinter::BreakPageAt(int limit) {
+void ReportPrinter::breakPageAt(int limit) {
   if (lineCount_ < limit) return;
   channel_.formFeedLine();
-  PageHeading();
+  pageHeading();
 }
 
-void ReportPrinter::Entry(const records::AssetRecords& asset) {
-  if (IsInactive(asset)) return;
-  const std::string_view group = GroupField(asset, selection_.selectionMethod);
+void ReportPrinter::entry(const records::AssetRecords& asset) {
+  if (isInactive(asset)) return;
+  const std::string_view group = groupField(asset, selection_.selectionMethod);
   if (groupKey_.empty()) {
     groupKey_ = group;
   } else if (groupCount_ != 0 && groupKey_ != group) {
-    GroupSubtotal();
+    groupSubtotal();
     groupKey_ = group;
   }
-  const long double cost = BookCost(asset, selection_.bookNumber);
+  const long double cost = bookCost(asset, selection_.bookNumber);
   ++groupCount_;
   groupCost_ += cost;
 
@@ -163,7 +138,7 @@ void ReportPrinter::Entry(const records::AssetRecords& asset) {
   ++lineCount_;
 }
 
-void ReportPrinter::Totals(int count, const ExactSum& cost, const ExactSum& sales) {
+void ReportPrinter::totals(int count, const ExactSum& cost, const ExactSum& sales) {
   channel_.moveTo(53);
   const long double values[] = {static_cast<long double>(count), cost.value()};
   channel_.masked(kCountMask, values);
@@ -175,11 +150,11 @@ void ReportPrinter::Totals(int count, const ExactSum& cost, const ExactSum& sale
   channel_.endLine();
 }
 
-void ReportPrinter::GroupSubtotal() {
+void ReportPrinter::groupSubtotal() {
   channel_.endLine();
   channel_.moveTo(8);
   channel_.text(selection_.methodName + " : " + groupKey_);
-  Totals(groupCount_, groupCost_, groupSales_);
+  totals(groupCount_, groupCost_, groupSales_);
   lineCount_ += 5;
   sectionCount_ += groupCount_;
   sectionCost_ += groupCost_;
@@ -188,45 +163,34 @@ void ReportPrinter::GroupSubtotal() {
   groupCost_ = groupSales_ = ExactSum{};
 }
 
-void ReportPrinter::EndGroups() {
-  if (groupCount_ != 0) GroupSubtotal();
+void ReportPrinter::endGroups() {
+  if (groupCount_ != 0) groupSubtotal();
 }
 
-void ReportPrinter::Rule() { EndWith(std::string(PrinterChannel::kWidth, '=')); }
+void ReportPrinter::rule() {
+  channel_.text(std::string(PrinterChannel::kWidth, '='));
+  channel_.endLine();
+}
 
-void ReportPrinter::SectionTotal() {
-  Rule();
+void ReportPrinter::sectionTotal() {
+  rule();
   channel_.endLine();
   channel_.text("GRAND");
   channel_.moveTo(8);
   channel_.text(selection_.methodName + " : ");
-  Totals(sectionCount_, sectionCost_, sectionSales_);
+  totals(sectionCount_, sectionCost_, sectionSales_);
   lineCount_ += 3;
 }
 
-void ReportPrinter::CostSummary(const ExactSum& beginningCost, const ExactSum& acquisitionsCost) {
+void ReportPrinter::costSummary(const ExactSum& beginningCost, const ExactSum& acquisitionsCost) {
   ExactSum ending = beginningCost;
   ending += acquisitionsCost;
   ending -= sectionCost_;
-  Rule();
-  Rule();
+  rule();
+  rule();
   channel_.endLine();
-  channel_.moveTo(30);
-  channel_.text("BEGINNING");
-  channel_.moveTo(49);
-  channel_.text("CURRENT YEAR");
-  channel_.moveTo(71);
-  channel_.text("CURRENT YEAR");
-  channel_.moveTo(95);
-  EndWith("ENDING");
-  channel_.moveTo(32);
-  channel_.text("COST");
-  channel_.moveTo(49);
-  channel_.text("ACQUISITIONS");
-  channel_.moveTo(71);
-  channel_.text("DISPOSITIONS");
-  channel_.moveTo(96);
-  EndWith("COST");
+  printPieceLine(channel_, kSummaryHeadings1);
+  printPieceLine(channel_, kSummaryHeadings2);
   channel_.endLine();
   channel_.moveTo(28);
   const long double values[] = {beginningCost.value(), acquisitionsCost.value(), sectionCost_.value(), ending.value()};

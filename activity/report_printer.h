@@ -19,34 +19,34 @@ class ReportPrinter {
   ReportPrinter(ActivityModule& activity, const ReportSelection& selection, PrinterChannel& channel);
 
   // Totals of both levels zero, no group yet.
-  void BeginSection(Phase phase);
-  void PageHeading();
+  void beginSection(Phase phase);
+  void pageHeading();
   // A form feed line and a new page heading once the count reaches `limit`.
-  void BreakPageAt(int limit);
+  void breakPageAt(int limit);
   // One listed asset: a new group when its group field changes, then its
   // detail line. Inactive assets ("I") print nothing.
-  void Entry(const records::AssetRecords& asset);
+  void entry(const records::AssetRecords& asset);
   // The subtotal of the last group, if it has entries.
-  void EndGroups();
-  void SectionTotal();
+  void endGroups();
+  void sectionTotal();
   // Beginning cost, the acquisitions, the dispositions (this section) and
   // the ending cost.
-  void CostSummary(const ExactSum& beginningCost, const ExactSum& acquisitionsCost);
-  void EmptyLine() { channel_.endLine(); }
+  void costSummary(const ExactSum& beginningCost, const ExactSum& acquisitionsCost);
+  void emptyLine() { channel_.endLine(); }
 
   const ExactSum& sectionCost() const { return sectionCost_; }
 
  private:
-  void ColumnHeadings();
-  void GroupSubtotal();
+  void columnHeadings();
+  void groupSubtotal();
   // "Count: ..." and the cost at column 53; in the disposition section the
   // sales at column 116; the line ended, then an empty line.
-  void Totals(int count, const ExactSum& cost, const ExactSum& sales);
-  void Rule();
-  // The last piece of a line, and the line end.
-  void EndWith(std::string_view text);
+  void totals(int count, const ExactSum& cost, const ExactSum& sales);
+  void rule();
+  // A text at a column that ends its line.
+  void lineAt(int column, std::string_view text);
   // " 6/86": the year-end month and the report year as headings show them.
-  std::string MonthAndYear() const;
+  std::string monthAndYear() const;
 
   ActivityModule& activity_;
   const ReportSelection& selection_;

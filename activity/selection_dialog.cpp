@@ -15,10 +15,10 @@ namespace {
 namespace field = records::company;
 
 // Row 24 while a question is asked.
-void ShowEscapeHint(Module& module) { ShowKeyHint(module, 20, "Press ", "ESC", " to return to the Report Menu"); }
+void showEscapeHint(Module& module) { showKeyHint(module, 20, "Press ", "ESC", " to return to the Report Menu"); }
 
 // A field of the dialog; Esc in it leaves the module for the menu.
-FieldAnswer AskField(ActivityModule& activity, int row, int column, int length, std::string_view initial) {
+FieldAnswer askField(ActivityModule& activity, int row, int column, int length, std::string_view initial) {
   FieldAnswer answer = editField(activity.module, {row, column, length}, initial, activity.acceptRemaining);
   if (answer.exit == FieldExit::Escape) throw LeaveForMenu{};
   return answer;
@@ -26,9 +26,9 @@ FieldAnswer AskField(ActivityModule& activity, int row, int column, int length, 
 
 // A one-digit answer from 1 to `highest`; a refused answer sounds the tone
 // and the field is asked again. Nullopt: Shift-Tab.
-std::optional<int> AskChoice(ActivityModule& activity, int row, int column, int highest) {
+std::optional<int> askChoice(ActivityModule& activity, int row, int column, int highest) {
   for (;;) {
-    const FieldAnswer answer = AskField(activity, row, column, 1, "1");
+    const FieldAnswer answer = askField(activity, row, column, 1, "1");
     if (answer.backRequested()) return std::nullopt;
     const int value = static_cast<int>(textValue(answer.text));
     if (value >= 1 && value <= highest) return value;
@@ -38,23 +38,23 @@ std::optional<int> AskChoice(ActivityModule& activity, int row, int column, int 
   }
 }
 
-void AskYear(ActivityModule& activity, ReportSelection& selection) {
+void askYear(ActivityModule& activity, ReportSelection& selection) {
   MessageBoard& board = activity.board;
-  board.ClearWorkArea();
-  board.ShowCentred("ANNUAL ACTIVITY REPORT", 2, board.highlightAttribute);
-  board.ShowCentred("Enter the year end for reporting activity  :", 14, board.highlightAttribute);
-  ShowEscapeHint(activity.module);
+  board.clearWorkArea();
+  board.showCentred("ANNUAL ACTIVITY REPORT", 2, board.highlightAttribute);
+  board.showCentred("Enter the year end for reporting activity  :", 14, board.highlightAttribute);
+  showEscapeHint(activity.module);
   // After Shift-Tab the text as typed is taken all the same.
-  const FieldAnswer answer = AskField(activity, 14, 63, 2, "86");
+  const FieldAnswer answer = askField(activity, 14, 63, 2, "86");
   selection.reportYear = static_cast<int>(textValue(answer.text));
-  board.ShowAt("FOR THE YEAR ENDING 19" + answer.text, 4, 27, board.normalAttribute);
+  board.showAt("FOR THE YEAR ENDING 19" + answer.text, 4, 27, board.normalAttribute);
 }
 
 // False: Shift-Tab, back to the year.
-bool AskMethod(ActivityModule& activity, ReportSelection& selection) {
+bool askMethod(ActivityModule& activity, ReportSelection& selection) {
   MessageBoard& board = activity.board;
-  board.ClearWorkArea();
-  ShowEscapeHint(activity.module);
+  board.clearWorkArea();
+  showEscapeHint(activity.module);
   const std::vector<std::string> options = {"1.  By Classification", "2.  By Location      ",
                                             "3.  By " + selection.userField1Caption,
                                             "4.  By " + selection.userField2Caption};
@@ -64,19 +64,19 @@ bool AskMethod(ActivityModule& activity, ReportSelection& selection) {
     table.set(static_cast<int>(i) + 2, options[i], 13 + static_cast<int>(i), 28);
   board.messageCount = 5;
   board.messageAttribute = board.highlightAttribute;
-  board.ShowMessages();
+  board.showMessages();
 
-  const std::optional<int> choice = AskChoice(activity, 11, 60, 4);
+  const std::optional<int> choice = askChoice(activity, 11, 60, 4);
   if (!choice) return false;
   selection.selectionMethod = static_cast<SelectionMethod>(*choice);
   // The option without its number, the full stop, two blanks and "By ".
   selection.methodName = options[static_cast<std::size_t>(*choice - 1)].substr(7);
-  board.ShowCentred("ACTIVITY SELECTION METHOD = " + selection.methodName, 6, board.normalAttribute);
-  board.ClearWorkArea();
+  board.showCentred("ACTIVITY SELECTION METHOD = " + selection.methodName, 6, board.normalAttribute);
+  board.clearWorkArea();
   return true;
 }
 
-std::string BookOption(const records::CompanyRecord& company, int book) {
+std::string bookOption(const records::CompanyRecord& company, int book) {
   switch (book) {
     case 1: return ". IRS Book     ";
     case 2: return ". Internal Book";
@@ -87,7 +87,7 @@ std::string BookOption(const records::CompanyRecord& company, int book) {
 }
 
 // False: Shift-Tab, back to the method.
-bool AskBook(ActivityModule& activity, ReportSelection& selection) {
+bool askBook(ActivityModule& activity, ReportSelection& selection) {
   Module& module = activity.module;
   MessageBoard& board = activity.board;
   std::vector<int> books;
@@ -99,7 +99,7 @@ bool AskBook(ActivityModule& activity, ReportSelection& selection) {
   for (std::size_t i = 0; i < books.size(); ++i) {
     std::string option = " ";
     option += std::to_string(i + 1);
-    option += BookOption(module.company, books[i]);
+    option += bookOption(module.company, books[i]);
     options.push_back(std::move(option));
     table.set(static_cast<int>(i) + 1, options.back(), 13 + static_cast<int>(i), 32);
   }
@@ -107,42 +107,38 @@ bool AskBook(ActivityModule& activity, ReportSelection& selection) {
   table.set(count + 1, "Select the book to be used : ", 11, 24);
   board.messageCount = count + 1;
   board.messageAttribute = board.highlightAttribute;
-  board.ShowMessages();
+  board.showMessages();
 
-  const std::optional<int> choice = AskChoice(activity, 11, 54, count);
+  const std::optional<int> choice = askChoice(activity, 11, 54, count);
   if (!choice) return false;
   selection.bookNumber = books[static_cast<std::size_t>(*choice - 1)];
   selection.bookName = options[static_cast<std::size_t>(*choice - 1)].substr(4);
-  board.ShowAt("BOOK = " + selection.bookName, 8, 30, board.normalAttribute);
-  board.ClearWorkArea();
+  board.showAt("BOOK = " + selection.bookName, 8, 30, board.normalAttribute);
+  board.clearWorkArea();
   module.channels.closeAll();
   return true;
 }
 
-DialogOutcome Confirm(ActivityModule& activity) {
+DialogOutcome confirm(ActivityModule& activity) {
   Module& module = activity.module;
   MessageBoard& board = activity.board;
-  board.ShowCentred("ARE THE ABOVE SELECTION CRITERIA CORRECT (Y/N) ?", 15, board.highlightAttribute);
+  board.showCentred("ARE THE ABOVE SELECTION CRITERIA CORRECT (Y/N) ?", 15, board.highlightAttribute);
   module.console().locate(1, 1);
   module.console().setCursorVisible(false);
-  for (;;) {
-    const host::Key key = waitForKey(module);
-    if (key == host::keys::Esc) throw LeaveForMenu{};
-    const std::uint8_t c = key.character();
-    if (c == 'Y' || c == 'y') return DialogOutcome::Confirmed;
-    if (c == 'N' || c == 'n') {
-      board.ClearUpperArea(7);
-      board.ClearWorkArea();
-      module.channels.closeAll();
-      return DialogOutcome::Restart;
-    }
-    attentionTone(module);
+  switch (waitForYesNo(module, true)) {
+    case YesNo::Yes: return DialogOutcome::Confirmed;
+    case YesNo::Escape: throw LeaveForMenu{};
+    case YesNo::No: break;
   }
+  board.clearUpperArea(7);
+  board.clearWorkArea();
+  module.channels.closeAll();
+  return DialogOutcome::Restart;
 }
 
 }  // namespace
 
-DialogOutcome RunSelectionDialog(ActivityModule& activity, ReportSelection& selection) {
+DialogOutcome runSelectionDialog(ActivityModule& activity, ReportSelection& selection) {
   const records::CompanyRecord& company = activity.module.company;
   selection.userField1Caption = company.text(field::userField1Caption);
   selection.userField2Caption = company.text(field::userField2Caption);
@@ -150,12 +146,12 @@ DialogOutcome RunSelectionDialog(ActivityModule& activity, ReportSelection& sele
   for (;;) {
     switch (question) {
       case Question::Year:
-        AskYear(activity, selection);
+        askYear(activity, selection);
         question = Question::Method;
         break;
-      case Question::Method: question = AskMethod(activity, selection) ? Question::Book : Question::Year; break;
+      case Question::Method: question = askMethod(activity, selection) ? Question::Book : Question::Year; break;
       case Question::Book:
-        if (AskBook(activity, selection)) return Confirm(activity);
+        if (askBook(activity, selection)) return confirm(activity);
         question = Question::Method;
         break;
     }

@@ -11,6 +11,6 @@ enum class DialogOutcome { Confirmed, Restart };
 
 // Fills `selection`. Restart: the user answered N; the screen's answers are
 // cleared and every file is closed, for the start-up to run again.
-DialogOutcome RunSelectionDialog(ActivityModule& activity, ReportSelection& selection);
+DialogOutcome runSelectionDialog(ActivityModule& activity, ReportSelection& selection);
 
 }  // namespace tx::activity

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <utility>
 
-#include "frame/stored_number_form.h"
+#include "export/stored_number_form.h"
 
-namespace tx::ascii {
+namespace tx::export_ {
 
 namespace {
 
@@ -162,4 +162,4 @@ char* writeExportLine(char* out, records::AssetRecords& asset) {
   return end;
 }
 
-}  // namespace tx::ascii
+}  // namespace tx::export_

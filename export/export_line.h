@@ -8,7 +8,7 @@
 
 #include "frame/records.h"
 
-namespace tx::ascii {
+namespace tx::export_ {
 
 // Room for any export line, whatever the records hold.
 inline constexpr std::size_t kExportLineRoom = 8192;
@@ -18,4 +18,4 @@ inline constexpr std::size_t kExportLineRoom = 8192;
 // written as 0, and set to 0 in the record buffer (never in the file).
 char* writeExportLine(char* out, records::AssetRecords& asset);
 
-}  // namespace tx::ascii
+}  // namespace tx::export_

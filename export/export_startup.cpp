@@ -7,7 +7,7 @@
 #include "frame/startup.h"
 #include "host/error_codes.h"
 
-namespace tx::ascii {
+namespace tx::export_ {
 
 namespace {
 
@@ -69,4 +69,4 @@ int returnToMenu(Module& module) {
                         [&module] { module.installRecovery(std::make_unique<ReturnRecovery>(module)); });
 }
 
-}  // namespace tx::ascii
+}  // namespace tx::export_

@@ -7,7 +7,7 @@
 #include "frame/module.h"
 #include "frame/sequence_file.h"
 
-namespace tx::ascii {
+namespace tx::export_ {
 
 // The export's message for an error code: the shared messages with a few
 // outcomes and texts of its own. `exportDrive` is the drive the sequence
@@ -22,4 +22,4 @@ SequenceFile startUp(Module& module, std::string& exportDrive);
 // status.
 int returnToMenu(Module& module);
 
-}  // namespace tx::ascii
+}  // namespace tx::export_

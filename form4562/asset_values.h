@@ -21,7 +21,6 @@ struct TaxYearWindow {
   static TaxYearWindow of(std::string_view taxYear, int yearEndMonth);
 
   bool thisYear(int yearMonth) const { return firstMonth <= yearMonth && yearMonth <= lastMonth; }
-  bool beforeThisYear(int yearMonth) const { return yearMonth < firstMonth; }
   bool afterThisYear(int yearMonth) const { return yearMonth > lastMonth; }
 };
 

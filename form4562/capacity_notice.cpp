@@ -3,6 +3,7 @@
 #include <string>
 
 #include "form4562/string_space.h"
+#include "frame/error_messages.h"
 #include "frame/printing_frame.h"
 #include "frame/screens.h"
 
@@ -13,7 +14,7 @@ void showCapacityNotice(Module& module) {
                         std::to_string(stringSpaceSetting(module.host().settings())) + " bytes (TX_STRING_SPACE)");
   module.useHighlightColour();
   attentionTone(module);
-  showText(module, 12, 17, "*** OUT OF MEMORY - REPORT IS INCOMPLETE ***");
+  showText(module, 12, 17, kOutOfMemoryReportIncomplete);
   showText(module, 14, 17, "          PRESS ANY KEY TO CONTINUE         ");
   module.useNormalColour();
   waitForKeyAfterWarning(module);

@@ -103,7 +103,7 @@ void printPartI(FormLayout& out, const FormData& data) {
 std::string_view classDate(const FormData& data, int slot) {
   if (slotOnAttachment(data.lines, slot)) return "See Attached";
   if (data.lines.lists.slot(slot).count() == 1) return data.lines.firstDates[static_cast<std::size_t>(slot)];
-  return "********";
+  return kNoDate;
 }
 
 // A total line of Part II: the amount follows the line number directly.

@@ -1,11 +1,14 @@
 #pragma once
-// The heading pieces that Form 4562 and Form 4562-A have in common.
+// The pieces that Form 4562 and Form 4562-A have in common.
 #include <string_view>
 
 #include "form4562/form_data.h"
 #include "form4562/form_layout.h"
 
 namespace tx::form4562 {
+
+// The date column of a class row with no single date to show.
+inline constexpr std::string_view kNoDate = "********";
 
 // "1 9 8 6" for tax year 86: "1 9 ", the first digit, a blank, the second.
 void yearPiece(FormLayout& out, const FormData& data, int column);

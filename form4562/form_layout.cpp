@@ -38,10 +38,7 @@ void FormLayout::rule() {
 
 void FormLayout::fullRule() { at(1, std::string(PrinterChannel::kWidth, '-')); }
 
-void FormLayout::headingLine(std::span<const Piece> pieces) {
-  for (const Piece& piece : pieces) at(piece.column, piece.text);
-  printer_.endLine();
-}
+void FormLayout::headingLine(std::span<const Piece> pieces) { printPieceLine(printer_, pieces); }
 
 void FormLayout::dottedLine(std::string_view text, int dotCount, long double amount, int amountColumn) {
   at(kMargin, text);

@@ -8,18 +8,13 @@
 #include <span>
 #include <string_view>
 
+#include "frame/printed_pieces.h"
 #include "frame/printer_channel.h"
 
 namespace tx::form4562 {
 
 inline constexpr int kMargin = 10;       // the printer left margin
 inline constexpr int kRuleLength = 123;  // columns 10-132
-
-// A text at a column; heading lines are tables of them.
-struct Piece {
-  int column;
-  std::string_view text;
-};
 
 class FormLayout {
  public:

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/error_recovery.h"
+#include "frame/exit_status.h"
 #include "frame/return_to_menu.h"
 #include "frame/screens.h"
 #include "frame/startup.h"
@@ -40,7 +41,7 @@ class ReturnRecovery : public Recovery {
     showText(module_, 15, 21, kPressAnyKeyToContinue);
     if (noMemory) {
       module_.console().clear();
-      throw FatalStop{1, "not enough memory to start the menu program"};
+      throw FatalStop{kExitFatal, "not enough memory to start the menu program"};
     }
     waitForKey(module_);
     throw RepeatHandOver{};

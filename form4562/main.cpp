@@ -1,4 +1,4 @@
-#include "form4562/form_module.h"
+#include "form4562/form4562_report.h"
 #include "frame/program.h"
 
 int main(int argc, char** argv) {

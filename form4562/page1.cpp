@@ -10,8 +10,6 @@ namespace tx::form4562 {
 
 namespace {
 
-constexpr std::string_view kNoDate = "********";
-
 constexpr Piece kTitle[] = {{kMargin, "FORM 4562"}, {52, "Depreciation and Amortization"}, {103, "OMB No. 1545-0172"}};
 constexpr Piece kSection179Headings[] = {
     {25, "(a) Class of property"}, {80, "|    (b) Cost"}, {100, "|    (c) Expense deduction"}};

@@ -6,6 +6,7 @@
 
 #include "form4562/line_assignment.h"
 #include "form4562/line_list_store.h"
+#include "frame/exit_status.h"
 #include "frame/module.h"
 
 namespace tx::form4562 {
@@ -27,7 +28,7 @@ std::size_t defaultStringSpace() {
 std::size_t stringSpaceSetting(const host::HostSettings& settings) {
   const std::size_t bytes = settings.stringSpace.value_or(defaultStringSpace());
   if (bytes > kLargestStore)
-    throw FatalStop{2, "TX_STRING_SPACE: '" + std::to_string(bytes) + "' is not a size in bytes"};
+    throw FatalStop{kExitSetUpError, "TX_STRING_SPACE: '" + std::to_string(bytes) + "' is not a size in bytes"};
   return bytes;
 }
 

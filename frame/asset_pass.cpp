@@ -26,7 +26,7 @@ void showExtractionScreen(Module& module) {
 }  // namespace
 
 void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSource assetNumberSource,
-                  const AssetPassSteps& steps) {
+                  const PerAssetStep& perAsset) {
   const std::string lowest(module.company.text(lowestAssetNumber));
   const std::string highest(module.company.text(highestAssetNumber));
   const double lowestValue = textValue(lowest);
@@ -46,7 +46,6 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
   const AssetSelection selection(sequence.criteria, sequence.reportCode, assetNumberSource);
 
   showExtractionScreen(module);
-  if (steps.onExtractionScreen) steps.onExtractionScreen();
   showText(module, 14, 30,
            "Drive " + module.params().dataDrive.substr(0, 1) + std::string(10, ' ') + "of " +
                printedNumber(recordCount, Precision::Single));
@@ -70,7 +69,7 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
     }
     if (record > recordCount) return;
     readAssetRecords(module, record, asset);
-    if (selection.selects(asset)) steps.perAsset(asset, record);
+    if (selection.selects(asset)) perAsset(asset, record);
     counter.show(record);
     module.console().checkpoint();
   }
@@ -78,7 +77,7 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
 
 void showSortingScreen(Module& module) {
   module.useColour(module.params().titleColour);
-  showText(module, 12, 35, "S O R T I N G");
+  showText(module, 12, 35, kSortingTitle);
   module.useNormalColour();
 }
 

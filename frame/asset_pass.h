@@ -11,18 +11,14 @@
 
 namespace tx {
 
-struct AssetPassSteps {
-  // Called once per selected asset, in ascending record order, with the
-  // records of both master files; it may change the buffers (not the files).
-  std::function<void(records::AssetRecords& asset, long recordNumber)> perAsset;
-  // Called when the extraction screen is shown, before the first record
-  // (a module can reserve what the pass will fill here).
-  std::function<void()> onExtractionScreen;
-};
+// The module's per-asset step: called once per selected asset, in ascending
+// record order, with the records of both master files and the record number
+// they were read from; it may change the buffers (not the files).
+using PerAssetStep = std::function<void(records::AssetRecords& asset, long recordNumber)>;
 
 // Runs the pass over the open master files (Channels::master1/master2).
 void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSource assetNumberSource,
-                  const AssetPassSteps& steps);
+                  const PerAssetStep& perAsset);
 
 // "S O R T I N G" over the extraction title (after a pass, for a module that sorts).
 void showSortingScreen(Module& module);

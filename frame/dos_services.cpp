@@ -17,7 +17,5 @@ void scrollWindow(host::Console& console, int upperLeft, int lowerRight, int dir
 }
 
 int changeDirectory(host::Drives& drives, std::string_view path) { return drives.changeDirectory(path); }
-int makeDirectory(host::Drives& drives, std::string_view path) { return drives.makeDirectory(path); }
-int removeDirectory(host::Drives& drives, std::string_view path) { return drives.removeDirectory(path); }
 
 }  // namespace tx::dos

@@ -1,7 +1,7 @@
 #pragma once
 // The low-level services the modules use beyond ordinary file and screen
-// operations: current drive, DOS version, window scroll, and directory
-// services that answer with a result word instead of an error.
+// operations: current drive, DOS version, window scroll, and the change of
+// directory, which answers with a result word instead of an error.
 #include <cstdint>
 #include <string_view>
 
@@ -21,9 +21,7 @@ int version(const host::Host& host);
 // 1 down; 0 lines blanks the whole window; the attribute byte is used as given.
 void scrollWindow(host::Console& console, int upperLeft, int lowerRight, int direction, int lines, int attribute);
 
-// Result words: 0 done, else the DOS error code (3 path not found, ...).
+// Result word: 0 done, else the DOS error code (3 path not found, ...).
 int changeDirectory(host::Drives& drives, std::string_view path);
-int makeDirectory(host::Drives& drives, std::string_view path);
-int removeDirectory(host::Drives& drives, std::string_view path);
 
 }  // namespace tx::dos

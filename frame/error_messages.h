@@ -45,6 +45,10 @@ inline constexpr std::string_view kLoadProgramDiskette3 = "121 - PLEASE LOAD TAL
 inline constexpr std::string_view kLoadProgramDiskette3Spaced = "121 - PLEASE LOAD TALLIX PROGRAM DISKETTE # 3";
 inline constexpr std::string_view kPressAnyKeyToContinue = "Press Any Key to Continue";
 
+// The notice of a report whose lists ran out of room: it prints what was
+// gathered.
+inline constexpr std::string_view kOutOfMemoryReportIncomplete = "*** OUT OF MEMORY - REPORT IS INCOMPLETE ***";
+
 // The line of the fatal screens that sends the user to the manual.
 inline constexpr std::string_view kManualLine = "Look Up This Error Code In The Reference Manual";
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/error_messages.h"
+#include "frame/exit_status.h"
 #include "frame/number_forms.h"
 #include "frame/screens.h"
 #include "host/error_codes.h"
@@ -63,8 +64,9 @@ void FramedErrorRecovery::fatalScreen(const Failure& failure) {
     showText(module_, 20, 28,
              "Error Code=" + printedNumber(failure.code, Precision::Single) +
                  "  Line=" + printedNumber(location, Precision::Single));
-    throw FatalStop{1, "error " + std::to_string(failure.code) + " in step " +
-                           std::string(stepInfo(failure.step).name) + " (line " + std::to_string(location) + ")"};
+    throw FatalStop{kExitFatal, "error " + std::to_string(failure.code) + " in step " +
+                                    std::string(stepInfo(failure.step).name) + " (line " + std::to_string(location) +
+                                    ")"};
   }
   const std::array<long double, 2> numbers = {static_cast<long double>(failure.code),
                                               static_cast<long double>(location)};

@@ -7,25 +7,21 @@
 
 namespace tx {
 
+std::string lineCount(std::uint64_t lines) { return std::to_string(lines) + (lines == 1 ? " line" : " lines"); }
+
 void Channels::closeAll() noexcept {
   company.reset();
   master1.reset();
   master2.reset();
   const auto noteCutShort = [this](const std::string& line) { cutShort += (cutShort.empty() ? "" : "; ") + line; };
-  const auto lines = [](std::uint64_t n) { return std::to_string(n) + (n == 1 ? " line" : " lines"); };
-  if (exportFile && exportFile->isOpen()) {
-    exportFile->abandon();
-    const std::string& name = exportFile->name();
-    const std::string written = lines(exportFile->linesWritten());
-    noteCutShort(exportFile->inPlace()
-                     ? name + " is incomplete: the export was cut short after " + written
-                     : name + " was left as it was: the export of " + written + " could not be put in its place");
+  if (output) {
+    if (const std::string note = output->abandon(); !note.empty()) noteCutShort(note);
   }
-  exportFile.reset();
+  output.reset();
   if (printer) {
     // A printout that ended is closed by closePrinter() before this.
     printer->close();
-    noteCutShort("the printout is incomplete: printing was cut short after " + lines(printer->linesSent()));
+    noteCutShort("the printout is incomplete: printing was cut short after " + lineCount(printer->linesSent()));
     if (!printer->closeNote().empty()) noteCutShort(printer->closeNote());
   }
   printer.reset();

@@ -5,6 +5,7 @@
 // recovery answers retry, runs the step again.
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <optional>
@@ -26,11 +27,6 @@ namespace tx {
 // Thrown to leave the work in hand for the return to the menu; caught only
 // at the top of the module.
 struct LeaveForMenu {};
-// The exit status of a run that left something incomplete (an export or a
-// printout cut short, a report of part of the company), when no menu
-// program takes over.
-inline constexpr int kExitIncomplete = 4;
-
 // Thrown to end the program on a fatal error, with the exit status.
 struct FatalStop {
   int exitStatus;
@@ -50,14 +46,28 @@ class Recovery {
   virtual void handle(const Failure& failure) = 0;
 };
 
+// A file a report writes besides the printer, which its report closes
+// when the output is whole.
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  // Gives the file up where it stands (closeAll() on the way out): one line
+  // for standard error saying how far it got, or nothing when it had been
+  // closed.
+  virtual std::string abandon() noexcept = 0;
+};
+
+// "1 line", "2 lines": how far an output got.
+std::string lineCount(std::uint64_t lines);
+
 // Every file a module may have open; closeAll() is the "close all files".
 struct Channels {
   std::optional<host::RandomFile> company;
   std::optional<host::RandomFile> master1;
   std::optional<host::RandomFile> master2;
-  std::unique_ptr<host::TextOutputFile> exportFile;
+  std::unique_ptr<OutputFile> output;
   std::unique_ptr<host::PrinterSink> printer;
-  // Set when closeAll() abandons an export or a printout that had not
+  // Set when closeAll() abandons an output or a printout that had not
   // ended: one line for standard error saying how far it got.
   std::string cutShort;
 
@@ -134,7 +144,7 @@ class Module {
   // Everything the run leaves incomplete, in one line for standard error:
   // the report's notes, a printout that never started (its printer could
   // not be opened and the run was left at the error screen: cut short after
-  // 0 lines), an export or printout cut short. Empty when nothing is.
+  // 0 lines), an output or printout cut short. Empty when nothing is.
   std::string whatIsIncomplete() const;
 
   // F10 from now on leaves the work in hand for the return to the menu.

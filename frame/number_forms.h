@@ -23,15 +23,15 @@ std::string numberText(std::int16_t value);
 // A number written by PRINT without a mask: the ordinary form followed by one blank.
 std::string printedNumber(long double value, Precision precision);
 
-// The export form: the ordinary form without its leading blank.
-std::string exportNumber(long double value, Precision precision);
-std::string exportNumber(std::int16_t value);
-// Appending variants for writers that build large outputs.
-void appendExportNumber(std::string& out, long double value, Precision precision);
-void appendExportNumber(std::string& out, std::int16_t value);
-// The room any export form needs where it is written in place (the stored
-// values' forms of stored_number_form.h).
-inline constexpr std::size_t kExportNumberRoom = 48;
+// A number written by WRITE, as the items of a comma-separated line: the
+// ordinary form without its leading blank. This is the general path from
+// any value, and the reference that writers of stored values in place are
+// tested against.
+std::string writtenNumber(long double value, Precision precision);
+std::string writtenNumber(std::int16_t value);
+// Appending variants.
+void appendWrittenNumber(std::string& out, long double value, Precision precision);
+void appendWrittenNumber(std::string& out, std::int16_t value);
 
 // A print mask applied to values, as PRINT USING does: each run of "#"
 // (with "$$", "," and ".") is a numeric field that takes the next value,

@@ -33,9 +33,9 @@ void showKeyLegend(Module& module) {
   keyLegendLine(module, 16, "F10 ", "CANCEL PRINT & RETURN TO MENU");
 }
 
-void preparePrinting(Module& module, const PrintingScreen& drawScreen) {
+void preparePrinting(Module& module) {
   armPause(module);
-  drawScreen(module);
+  showFramedScreen(module);
   showText(module, 12, 12, "SET PAPER ALIGNMENT AND PRESS ANY KEY TO START PRINTING");
   waitForKey(module);
   showKeyLegend(module);

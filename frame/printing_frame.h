@@ -4,11 +4,8 @@
 // with its set-up string. Where F10 is armed, it cancels printing
 // like any other work: the return to the menu closes the printer with every
 // other file, and no page-start string follows.
-#include <functional>
-
 #include "frame/module.h"
 #include "frame/printer_channel.h"
-#include "frame/screens.h"
 
 namespace tx {
 
@@ -19,13 +16,9 @@ void armPause(Module& module);
 // The key legend shown while printing (rows 14 and 16), row 12 blanked.
 void showKeyLegend(Module& module);
 
-// Draws the screen that the printing prompts go on.
-using PrintingScreen = std::function<void(Module&)>;
-
-// F1 armed, the paper-alignment prompt on the screen that `drawScreen`
-// draws (the framed screen unless a module draws its own), its key, the
+// F1 armed, the paper-alignment prompt on the framed screen, its key, the
 // legend.
-void preparePrinting(Module& module, const PrintingScreen& drawScreen = showFramedScreen);
+void preparePrinting(Module& module);
 
 // Opens the printer channel and, when the set-up flag is "Y", sends the
 // set-up string as a line of its own: the 10-character one for pitch "12",

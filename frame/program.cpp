@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/exit_status.h"
 #include "frame/printer_channel.h"
 #include "host/host_error.h"
 #include "host/script_backend.h"
@@ -108,17 +109,17 @@ int runReport(Module& module, Report& report, std::string_view programName) {
     status = stop.exitStatus;
   } catch (const host::ScriptExhausted& exhausted) {
     reason = exhausted.what();
-    status = 3;
+    status = kExitScriptRanOut;
   } catch (const host::StopRequest& stop) {
     reason = "stopped by " + std::string(host::stopSignalName(stop.signal));
     status = host::stopExitStatus(stop.signal);
   } catch (const host::HostSetupError& error) {
     reason = error.what();
-    status = 2;
+    status = kExitSetUpError;
   } catch (const std::bad_alloc&) {
     // Only where no recovery answers it any more: on the way to the menu.
     reason = "stopped: out of memory";
-    status = 1;
+    status = kExitFatal;
   }
   // Buffered lines are written here, and the terminal is given back before
   // any line goes to standard error, so that it stays below the shell's screen.
@@ -154,7 +155,7 @@ int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int ar
     complain(program.name, first == "--check-block" ? "--check-block takes one parameter block"
                                                     : "unknown option '" + std::string(first) + "'");
     usage(program, stderr);
-    return 2;
+    return kExitSetUpError;
   }
   host::installSignalHandlers();
   try {
@@ -164,7 +165,7 @@ int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int ar
     else if (settings.parameterBlock) block = *settings.parameterBlock;
     else {
       usage(program, stderr);
-      return 2;
+      return kExitSetUpError;
     }
     checkFailpointNames(settings);
     auto host = host::Host::open(std::move(settings));
@@ -173,10 +174,10 @@ int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int ar
     return runReport(module, *report, program.name);
   } catch (const host::HostSetupError& error) {
     complain(program.name, error.what());
-    return 2;
+    return kExitSetUpError;
   } catch (const std::bad_alloc&) {
     complain(program.name, "there is not enough memory to start");
-    return 2;
+    return kExitSetUpError;
   }
 }
 

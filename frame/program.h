@@ -30,10 +30,10 @@ struct ProgramInfo {
 
 using ReportMaker = std::function<std::unique_ptr<Report>(Module&)>;
 
-// Exit status: 0 handed over to the menu program (or ended normally),
-// 1 fatal error, 2 usage or host set-up error, 3 the key script ran out,
-// 4 ended normally but left something incomplete (kExitIncomplete),
-// 128 + the signal when a stop signal (TERM, INT, HUP, QUIT) ended the run.
+// Exit status (frame/exit_status.h): 0 handed over to the menu program (or
+// ended normally), 1 fatal error, 2 usage or host set-up error, 3 the key
+// script ran out, 4 ended normally but left something incomplete, 128 + the
+// signal when a stop signal (TERM, INT, HUP, QUIT) ended the run.
 // Every ending but the hand-over says in one line on standard error, after
 // the program's name, why the run ended early and what it left incomplete.
 int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int argc, char** argv);

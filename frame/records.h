@@ -29,6 +29,8 @@ struct CompanyRecord {
   // is not a number from 0 to 99,999, or a count above 99,999, is bad data:
   // the company then has no records (0).
   long assetRecordCount() const;
+  // The fiscal year-end month, 1-12 in a sound record.
+  int yearEndMonth() const { return static_cast<int>(number(company::yearEndMonth)); }
 };
 
 // The two master records of one asset (record r of both files).

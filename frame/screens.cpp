@@ -46,4 +46,15 @@ host::Key waitForKeyAfterWarning(Module& module) {
   return waitForKey(module);
 }
 
+YesNo waitForYesNo(Module& module, bool escapeAnswers) {
+  for (;;) {
+    const host::Key key = waitForKey(module);
+    if (escapeAnswers && key == host::keys::Esc) return YesNo::Escape;
+    const std::uint8_t c = key.character();
+    if (c == 'Y' || c == 'y') return YesNo::Yes;
+    if (c == 'N' || c == 'n') return YesNo::No;
+    attentionTone(module);
+  }
+}
+
 }  // namespace tx

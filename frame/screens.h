@@ -13,6 +13,9 @@ inline constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8
 inline constexpr char kHorizontal = '\xCD', kVertical = '\xBA', kDividerLeft = '\xCC', kDividerRight = '\xB9';
 }  // namespace box
 
+// The title shown while a report sorts what it gathered.
+inline constexpr std::string_view kSortingTitle = "S O R T I N G";
+
 // Tones: frequency in Hz, duration in ticks of 1/18.2 s.
 inline constexpr int kAttentionFrequency = 75;
 inline constexpr int kAttentionTicks = 6;
@@ -31,5 +34,11 @@ host::Key waitForKey(Module& module);
 // The same for a screen that warns of lost or incomplete work: keys typed
 // before it was shown are discarded, so that it is seen before it is answered.
 host::Key waitForKeyAfterWarning(Module& module);
+
+enum class YesNo { Yes, No, Escape };
+// The answer to a (Y/N) question on the screen: Y or N in either case, and
+// Esc where `escapeAnswers`; any other key sounds the attention tone and is
+// waited past.
+YesNo waitForYesNo(Module& module, bool escapeAnswers);
 
 }  // namespace tx

@@ -30,8 +30,6 @@ constexpr std::array<StepInfo, kStepCount> kSteps = {{
 
 const StepInfo& stepInfo(Step step) { return kSteps[static_cast<std::size_t>(step)]; }
 
-std::span<const StepInfo> allSteps() { return kSteps; }
-
 std::optional<Step> stepNamed(std::string_view name) {
   for (const auto& info : kSteps)
     if (info.name == name) return info.step;

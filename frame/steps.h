@@ -3,7 +3,6 @@
 // (used by TX_FAIL) and a location number (shown on the fatal screens).
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace tx {
@@ -35,7 +34,6 @@ struct StepInfo {
 };
 
 const StepInfo& stepInfo(Step step);
-std::span<const StepInfo> allSteps();
 std::optional<Step> stepNamed(std::string_view name);
 // The step a failpoint names; throws HostSetupError when it names none.
 Step failpointStep(std::string_view name);

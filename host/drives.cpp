@@ -20,12 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// DOS result words of the directory services.
+// DOS result words of the change of directory.
 constexpr int kDone = 0;
 constexpr int kPathNotFound = 3;
-constexpr int kAccessDenied = 5;
 constexpr int kInvalidDrive = 15;
-constexpr int kCurrentDirectory = 16;
 constexpr int kNotReady = 21;
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
@@ -211,7 +209,7 @@ void Drives::remove(const HostPath& where) const {
     throw IoError(diskErrorCode(errno), where.path.string());
 }
 
-// The DOS result of a directory service that could not find its way.
+// The DOS result of a change of directory that could not find its way.
 int Drives::directoryFailure(std::string_view dosPath, const IoError& failure) const {
   if (failure.code() == code::DiskNotReady) return kNotReady;
   std::string_view name = dosPath.substr(0, dosPath.find('\0'));
@@ -230,38 +228,6 @@ int Drives::changeDirectory(std::string_view dosPath) {
     // Keep the names as the host spells them, so later lookups match exactly.
     currentDirs_[parsed.drive] = std::move(found.names);
     return kDone;
-  } catch (const IoError& failure) {
-    return directoryFailure(dosPath, failure);
-  }
-}
-
-int Drives::makeDirectory(std::string_view dosPath) {
-  try {
-    HostPath target = resolve(dosPath);
-    if (target.exists || target.names.empty()) return kAccessDenied;
-    const FileHandle parent = openParent(target);
-    return ::mkdirat(parent.fd(), target.names.back().c_str(), 0777) == 0 ? kDone : kAccessDenied;
-  } catch (const IoError& failure) {
-    return directoryFailure(dosPath, failure);
-  }
-}
-
-int Drives::removeDirectory(std::string_view dosPath) {
-  try {
-    HostPath target = resolve(dosPath);
-    if (!target.exists) return kPathNotFound;
-    if (target.names.empty()) return kCurrentDirectory;  // the drive's root
-    const FileHandle parent = openParent(target);
-    const std::string& name = target.names.back();
-    struct stat info {};
-    if (::fstatat(parent.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(info.st_mode))
-      return kPathNotFound;
-    // The drive's current directory, or one of its parents, cannot go.
-    if (auto it = currentDirs_.find(target.drive);
-        it != currentDirs_.end() && it->second.size() >= target.names.size() &&
-        std::equal(target.names.begin(), target.names.end(), it->second.begin()))
-      return kCurrentDirectory;
-    return ::unlinkat(parent.fd(), name.c_str(), AT_REMOVEDIR) == 0 ? kDone : kAccessDenied;
   } catch (const IoError& failure) {
     return directoryFailure(dosPath, failure);
   }

@@ -23,10 +23,6 @@ class Drives {
   Drives(std::map<char, std::filesystem::path> roots, char currentDrive,
          Containment containment = availableContainment());
 
-  // 0 = A, 1 = B, ...
-  int currentDriveNumber() const { return currentDrive_ - 'A'; }
-  char currentDriveLetter() const { return currentDrive_; }
-
   struct HostPath {
     std::filesystem::path path;  // for messages: the drive's folder and the names
     bool exists = false;         // the last name is there (whatever it is)
@@ -56,11 +52,9 @@ class Drives {
   void noteInput(dev_t device, ino_t inode) const { inputs_.push_back({device, inode}); }
   bool isInput(dev_t device, ino_t inode) const;
 
-  // Directory services with DOS results: 0 done, 3 path not found,
-  // 5 access denied, 15 invalid drive, 16 the current directory, 21 not ready.
+  // The change of directory with DOS results: 0 done, 3 path not found,
+  // 15 invalid drive, 21 not ready.
   int changeDirectory(std::string_view dosPath);
-  int makeDirectory(std::string_view dosPath);
-  int removeDirectory(std::string_view dosPath);
 
   // The current directory of a drive as DOS shows it ("\" or "\DATA\SUB").
   std::string currentDirectory(char drive) const;

@@ -193,9 +193,9 @@ bool askAnswers(Module& module, std::vector<AnswerField>& fields, std::string_vi
     }
     showHints(module, "", "Y: start  N: change the answers  Esc: menu");
     switch (askYesNo(module, question)) {
-      case Answer::Yes: return true;
-      case Answer::Escape: return false;
-      case Answer::No:
+      case YesNo::Yes: return true;
+      case YesNo::Escape: return false;
+      case YesNo::No:
         clearMessage(module);
         acceptRemaining = false;
         at = 0;

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "frame/exit_status.h"
 #include "frame/sequence_file.h"
 #include "host/signals.h"
 #include "menu/company_file.h"
@@ -360,7 +361,7 @@ std::vector<std::string> lastScreen(const fs::path& log) {
 void report(const PlannedRun& planned, const RunResult& result) {
   std::fprintf(stderr, "txmenu: %s for %s: %s; %s\n", std::string(planned.run.report->title).c_str(),
                companyName(planned.company.folder).c_str(), describeEnd(result).c_str(), describeSize(result).c_str());
-  if (result.status == 0 || result.status == 4) std::printf("%s\n", result.output.shown.c_str());
+  if (result.status == 0 || result.status == kExitIncomplete) std::printf("%s\n", result.output.shown.c_str());
   std::fflush(stdout);
 }
 
@@ -395,7 +396,7 @@ int runBatch(std::span<const std::string> arguments, const Lookup& lookup, char*
       result.end = endOfStatus(result.status);
       measureOutput(result, before);
       report(planned, result);
-      if (result.status == 3)
+      if (result.status == kExitScriptRanOut)
         for (const std::string& row : lastScreen(screens)) std::fprintf(stderr, "  | %s\n", row.c_str());
       if (firstFailure == 0) firstFailure = result.status;
       if (host::stopSignal() != 0) break;  // the batch was asked to stop too
@@ -405,7 +406,7 @@ int runBatch(std::span<const std::string> arguments, const Lookup& lookup, char*
     // Options, settings, a data folder or an output that cannot be used
     // (all said before the first run starts), or a batch folder that cannot be written.
     std::fprintf(stderr, "txmenu: %s\n", error.what());
-    return 2;
+    return kExitSetUpError;
   }
 }
 
@@ -421,7 +422,7 @@ int printSequence(std::span<const std::string> arguments, const Lookup& lookup) 
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "txmenu: %s\n", error.what());
-    return 2;
+    return kExitSetUpError;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/exit_status.h"
 #include "host/host_error.h"
 #include "host/script_backend.h"
 #include "host/signals.h"
@@ -42,7 +43,7 @@ void help() {
 
 int complain(const std::string& message) {
   std::fprintf(stderr, "txmenu: %s\n", message.c_str());
-  return 2;
+  return kExitSetUpError;
 }
 
 const Lookup kEnvironment = [](const char* name) { return std::getenv(name); };
@@ -136,7 +137,7 @@ int interactive(bool handedBack, char** environment) {
       status = runMenu(session, last.result);
     } catch (const host::ScriptExhausted& exhausted) {
       message = exhausted.what();
-      status = 3;
+      status = kExitScriptRanOut;
     } catch (const host::StopRequest& stop) {
       message = "stopped by " + std::string(host::stopSignalName(stop.signal));
       status = host::stopExitStatus(stop.signal);
@@ -171,7 +172,7 @@ int runCommandLine(int argc, char** argv, char** environment) {
   complain("unknown command '" + first + "'");
   std::fprintf(stderr,
                "usage: txmenu [run REPORT OPTIONS | sequence ... | block | --init FOLDER]; txmenu --help tells more\n");
-  return 2;
+  return kExitSetUpError;
 }
 
 }  // namespace tx::menu

@@ -38,7 +38,7 @@ void showCompany(Module& module, const CompanyInfo& company) {
        std::string(company.record.text(field::lowestAssetNumber)) + " to " +
            std::string(company.record.text(field::highestAssetNumber)));
   line(module, 8, "Asset records", withThousands(static_cast<std::uint64_t>(std::max(0L, company.assetRecords))));
-  const int month = static_cast<int>(company.record.number(field::yearEndMonth));
+  const int month = company.record.yearEndMonth();
   line(module, 9, "Fiscal year end",
        month >= 1 && month <= 12 ? kMonths[month - 1]
                                  : "month " + std::string(company.record.text(field::yearEndMonth)));

@@ -56,20 +56,13 @@ void showHints(Module& module, std::string_view description, std::string_view ke
   module.useNormalColour();
 }
 
-Answer askYesNo(Module& module, std::string_view question) {
+YesNo askYesNo(Module& module, std::string_view question) {
   blankRow(module, kMessageRow);
   module.useHighlightColour();
   showCentred(module, kMessageRow, question);
   module.useNormalColour();
   module.console().setCursorVisible(false);
-  for (;;) {
-    const host::Key key = waitForKey(module);
-    if (key == host::keys::Esc) return Answer::Escape;
-    const std::uint8_t c = key.character();
-    if (c == 'Y' || c == 'y') return Answer::Yes;
-    if (c == 'N' || c == 'n') return Answer::No;
-    attentionTone(module);
-  }
+  return waitForYesNo(module, true);
 }
 
 void waitToReturn(Module& module) {

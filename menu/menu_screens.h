@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/module.h"
+#include "frame/screens.h"
 
 namespace tx::menu {
 
@@ -27,10 +28,9 @@ void clearMessage(Module& module);
 // Rows 22 and 23: what the field holds and which keys do what.
 void showHints(Module& module, std::string_view description, std::string_view keys);
 
-enum class Answer { Yes, No, Escape };
 // The question on row 19 in the highlight colour; Y, N or Esc answer it,
 // any other key sounds the tone.
-Answer askYesNo(Module& module, std::string_view question);
+YesNo askYesNo(Module& module, std::string_view question);
 // "Press any key to return to the menu" on row 20; waits for a key.
 void waitToReturn(Module& module);
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "frame/exit_status.h"
 #include "menu/key_value_file.h"
 
 namespace tx::menu {
@@ -154,10 +155,10 @@ void measureOutput(RunResult& result, const OutputBefore& before) {
 RunEnd endOfStatus(int status) {
   switch (status) {
     case 0: return RunEnd::Finished;
-    case 1: return RunEnd::Fatal;
-    case 2: return RunEnd::SetUpError;
-    case 3: return RunEnd::Unanswered;
-    case 4: return RunEnd::CutShort;
+    case kExitFatal: return RunEnd::Fatal;
+    case kExitSetUpError: return RunEnd::SetUpError;
+    case kExitScriptRanOut: return RunEnd::Unanswered;
+    case kExitIncomplete: return RunEnd::CutShort;
     case 127: return RunEnd::NotStarted;
     default: return status > 128 ? RunEnd::Stopped : RunEnd::Fatal;
   }

@@ -20,7 +20,7 @@ using test::Recording;
 using test::RecordingBackend;
 
 // Normal 7, background 1, highlight 14, error 12, cursor lines 3 and 5, data drive B:.
-std::string ParameterBlockText() {
+std::string parameterBlockText() {
   return test::ParameterBlockBuilder::blank()
       .set("dataDrive", "B:")
       .set("normal", "07")
@@ -52,7 +52,7 @@ class ActivityRun {
     settings.failpoints = std::move(failpoints);
     host = std::make_unique<host::Host>(
         settings, std::make_unique<RecordingBackend>(std::move(keys), std::move(workKeys), recording));
-    module = std::make_unique<Module>(*host, ParameterBlock::parse(ParameterBlockText()));
+    module = std::make_unique<Module>(*host, ParameterBlock::parse(parameterBlockText()));
     activity = std::make_unique<ActivityModule>(*module);
   }
 
@@ -71,7 +71,7 @@ using test::rowIsBlank;
 
 TEST(ActivityStartUp, TheDataDiskPromptIsInBrightWhiteUntilTheCompanyRecordHasBeenRead) {
   ActivityRun run({host::keys::Enter}, "check-data=53");
-  StartUp(*run.activity);
+  startUp(*run.activity);
 
   ASSERT_EQ(run.recording.screens.size(), 1u);
   const host::Screen& prompt = run.recording.screens[0];
@@ -85,16 +85,17 @@ TEST(ActivityStartUp, TheDataDiskPromptIsInBrightWhiteUntilTheCompanyRecordHasBe
   EXPECT_TRUE(run.module->channels.company.has_value());
 }
 
-TEST(ActivityStartUp, KeepsTheCompanySummaryAndEndsOnTheFramedScreen) {
+TEST(ActivityStartUp, ReadsTheCompanyRecordAndEndsOnTheFramedScreen) {
   ActivityRun run({});
-  StartUp(*run.activity);
+  startUp(*run.activity);
 
-  const CompanySummary& company = run.activity->company;
-  EXPECT_EQ(company.companyName, "ACME TOOL & DIE" + std::string(15, ' '));
-  EXPECT_EQ(company.highestAssetNumber, "00112");
-  EXPECT_EQ(company.lowestAssetNumber, "00100");
-  EXPECT_EQ(company.assetRecordCount, 13);
-  EXPECT_EQ(company.yearEndMonth, 6);
+  namespace field = records::company;
+  const records::CompanyRecord& company = run.module->company;
+  EXPECT_EQ(company.text(field::name), "ACME TOOL & DIE" + std::string(15, ' '));
+  EXPECT_EQ(company.text(field::highestAssetNumber), "00112");
+  EXPECT_EQ(company.text(field::lowestAssetNumber), "00100");
+  EXPECT_EQ(company.assetRecordCount(), 13);
+  EXPECT_EQ(company.yearEndMonth(), 6);
 
   const host::Screen& screen = run.screen();
   expectCells(screen, 1, 1, "\xC9" + std::string(76, '\xCD') + "\xBB", kNormal);
@@ -118,7 +119,7 @@ TEST(ActivityStartUp, DisarmsEveryFunctionKeyAndKeepsKeysTypedAhead) {
   run.module->console().arm(host::keys::F10, [&] { ++trapped; });
   run.module->console().checkpoint();  // 'z' pressed before the module asks for anything
 
-  StartUp(*run.activity);
+  startUp(*run.activity);
   EXPECT_EQ(trapped, 0);
   // The prompt, then one beep each for z, F10 and F1, which are no answers.
   EXPECT_EQ(run.recording.tones, (std::vector{kAttention, kAttention, kAttention, kAttention}));
@@ -127,13 +128,13 @@ TEST(ActivityStartUp, DisarmsEveryFunctionKeyAndKeepsKeysTypedAhead) {
 
 TEST(ActivityStartUp, EscAtTheDataDiskPromptLeavesForTheMenu) {
   ActivityRun run({host::keys::Esc}, "check-data=53");
-  EXPECT_THROW(StartUp(*run.activity), LeaveForMenu);
+  EXPECT_THROW(startUp(*run.activity), LeaveForMenu);
   EXPECT_FALSE(run.module->channels.company.has_value());
 }
 
 TEST(ActivityRecoveryScreen, BeforeTheCompanyRecordTheErrorLinesAreInBrightWhite) {
   ActivityRun run({host::Key::character('x')}, "open-company=53");
-  EXPECT_THROW(StartUp(*run.activity), LeaveForMenu);
+  EXPECT_THROW(startUp(*run.activity), LeaveForMenu);
 
   ASSERT_EQ(run.recording.screens.size(), 1u);
   const host::Screen& shown = run.recording.screens[0];
@@ -146,7 +147,7 @@ TEST(ActivityRecoveryScreen, BeforeTheCompanyRecordTheErrorLinesAreInBrightWhite
 
 TEST(ActivityRecoveryScreen, OnTheFramedScreenTheMessageIsInTheHighlightAttributeAndIsClearedAfterTheKey) {
   ActivityRun run({host::Key::character('x')});
-  StartUp(*run.activity);
+  startUp(*run.activity);
   ActivityRecovery recovery(*run.activity);
   EXPECT_THROW(recovery.handle(Failure{61, Step::WriteTest}), LeaveForMenu);
 
@@ -173,8 +174,8 @@ TEST(ActivityRecoveryScreen, OnTheFramedScreenTheMessageIsInTheHighlightAttribut
 
 TEST(ActivityReturn, TheProgramDisketteIsAskedForOnAClearedScreenInTheNormalAttribute) {
   ActivityRun run({host::Key::character('x')}, "open-menu=53");
-  StartUp(*run.activity);
-  EXPECT_EQ(ReturnToMenu(*run.activity), 0);  // the menu file found is no program of this host
+  startUp(*run.activity);
+  EXPECT_EQ(returnToMenu(*run.activity), 0);  // the menu file found is no program of this host
 
   ASSERT_EQ(run.recording.screens.size(), 1u);
   const host::Screen& shown = run.recording.screens[0];

@@ -35,16 +35,16 @@ TEST(ActivityDate, IsTakenAsSixDigitsAndNoDateBelowOne) {
 }
 
 TEST(ActivityWindow, RunsFromTheMonthAfterTheYearEndOfThePreviousYear) {
-  const ActivityWindow june = ActivityWindow::For(86, 6);
+  const ActivityWindow june = ActivityWindow::of(86, 6);
   EXPECT_EQ(june.start, 8507);
   EXPECT_EQ(june.end, 8606);
-  const ActivityWindow december = ActivityWindow::For(86, 12);
+  const ActivityWindow december = ActivityWindow::of(86, 12);
   EXPECT_EQ(december.start, 8601);
   EXPECT_EQ(december.end, 8612);
 }
 
 TEST(ActivityWindow, SortsAssetsIntoTheRollForward) {
-  const ActivityWindow window = ActivityWindow::For(86, 6);
+  const ActivityWindow window = ActivityWindow::of(86, 6);
   const ActivityDate none(0), before(63085), first(70185), last(63086), after(70186);
   EXPECT_TRUE(window.heldAtStart(before, none));
   EXPECT_TRUE(window.heldAtStart(none, none));       // no acquisition date

@@ -28,11 +28,11 @@ TEST(ActivityErrorTexts, EveryRecognizedCodeHasItsNumberedMessage) {
       {71, {"908 - D I S K   N O T   R E A D Y", "Make Sure Disk Door Is Shut"}},
       {72, {"909 - B A D   D I S K E T T E", "Diskette Cannot Be Used - Insert Backup Diskette"}},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(ErrorLines(c.code, "B:", 1300), c.lines) << c.code;
+  for (const TextCase& c : cases) EXPECT_EQ(errorLines(c.code, "B:", 1300), c.lines) << c.code;
 }
 
 TEST(ActivityErrorTexts, TheDriveMessageNamesTheFirstCharacterOfTheDataDrive) {
-  EXPECT_EQ(ErrorLines(52, "a:", 1250), Lines{"911 - DRIVE a IS NOT A VALID DRIVE"});
+  EXPECT_EQ(errorLines(52, "a:", 1250), Lines{"911 - DRIVE a IS NOT A VALID DRIVE"});
 }
 
 TEST(ActivityErrorTexts, OtherCodesAreUnrecognizedWithTheManualLineAndTheCodeAndLocation) {
@@ -42,7 +42,7 @@ TEST(ActivityErrorTexts, OtherCodesAreUnrecognizedWithTheManualLineAndTheCodeAnd
       {76, "Error Code= 76   LINE= 1250 "}, {0, "Error Code= 0   LINE= 1250 "},
   };
   for (const auto& [code, codeLine] : cases) {
-    const Lines lines = ErrorLines(code, "B:", 1250);
+    const Lines lines = errorLines(code, "B:", 1250);
     ASSERT_EQ(lines.size(), 3u) << code;
     EXPECT_EQ(lines[0], "U N R E C O G N I Z E D   E R R O R");
     EXPECT_EQ(lines[1], "Look Up This Error Code In The Reference Manual");

@@ -33,7 +33,7 @@ struct ExtractionRun {
         std::make_unique<test::RecordingBackend>(std::deque{host::keys::Enter}, std::deque<host::Key>{}, recording));
     module = std::make_unique<Module>(*host, ParameterBlock::parse(test::ParameterBlockBuilder::standard().text()));
     activity = std::make_unique<ActivityModule>(*module, keySpaceBytes);
-    StartUp(*activity);
+    startUp(*activity);
     selection.reportYear = 86;
   }
 
@@ -65,8 +65,8 @@ TEST(Extraction, AFullListEndsTheScanAndTheReportIsNotedIncomplete) {
     SCOPED_TRACE(c.assets);
     ExtractionRun run(c.assets, c.keySpaceBytes);
     Extraction extraction(*run.activity, run.selection);
-    extraction.Prepare();
-    EXPECT_EQ(extraction.Extract(Phase::Acquisitions).size(), c.listed);
+    extraction.prepare();
+    EXPECT_EQ(extraction.extract(Phase::Acquisitions).size(), c.listed);
     EXPECT_EQ(run.module->whatIsIncomplete(), c.note);
   }
 }

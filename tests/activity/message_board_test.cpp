@@ -30,7 +30,7 @@ TEST(MessageBoard, AttributesFollowTheColourNumbersOfTheParameterBlock) {
   auto console = scriptedConsole();
   for (const AttributeCase& c : cases) {
     MessageBoard board(console);
-    board.SetAttributes(c.normal, c.highlight, c.background);
+    board.setAttributes(c.normal, c.highlight, c.background);
     EXPECT_EQ(board.normalAttribute, c.normalAttribute) << c.normal << "/" << c.background;
     EXPECT_EQ(board.highlightAttribute, c.highlightAttribute) << c.highlight << "/" << c.background;
     EXPECT_EQ(board.blinkingHighlightAttribute, c.blinkingHighlightAttribute) << c.highlight << "/" << c.background;
@@ -41,17 +41,17 @@ TEST(MessageBoard, UntilTheAttributesAreSetUpPromptsUseBrightWhiteAndNormalTextL
   auto console = scriptedConsole();
   MessageBoard board(console);
   EXPECT_EQ(board.highlightAttribute, 0);
-  EXPECT_EQ(board.VisibleHighlight(), 15);
-  EXPECT_EQ(board.VisibleNormal(), 7);
-  board.SetAttributes(7, 14, 1);
-  EXPECT_EQ(board.VisibleHighlight(), 0x1E);
-  EXPECT_EQ(board.VisibleNormal(), 0x17);
+  EXPECT_EQ(board.visibleHighlight(), 15);
+  EXPECT_EQ(board.visibleNormal(), 7);
+  board.setAttributes(7, 14, 1);
+  EXPECT_EQ(board.visibleHighlight(), 0x1E);
+  EXPECT_EQ(board.visibleNormal(), 0x17);
 }
 
 TEST(MessageBoard, PutScreenTextGoesOnOnTheNextRowAndLeavesTheCursor) {
   auto console = scriptedConsole();
   console.locate(5, 5);
-  PutScreenText(console, "abcd", 1, 79, 0x4E);
+  putScreenText(console, "abcd", 1, 79, 0x4E);
   const host::Screen& screen = console.screen();
   EXPECT_EQ(cellText(screen, 1, 79, 2), "ab");
   EXPECT_EQ(cellText(screen, 2, 1, 2), "cd");
@@ -65,20 +65,20 @@ TEST(MessageBoard, PutScreenTextGoesOnOnTheNextRowAndLeavesTheCursor) {
 TEST(MessageBoard, PutScreenTextOfAnEmptyTextWritesNothing) {
   auto console = scriptedConsole();
   const std::uint64_t before = console.screen().generation();
-  PutScreenText(console, "", 3, 3, 0x1F);
+  putScreenText(console, "", 3, 3, 0x1F);
   EXPECT_EQ(console.screen().generation(), before);
 }
 
 TEST(MessageBoard, ShowMessagesWritesTheCountedEntriesThenGoesBackToTheNormalAttribute) {
   auto console = scriptedConsole();
   MessageBoard board(console);
-  board.SetAttributes(7, 14, 1);
+  board.setAttributes(7, 14, 1);
   board.messageTable.set(1, "FIRST", 4, 10);
   board.messageTable.set(2, "SECOND", 6, 12);
   board.messageTable.set(3, "THIRD", 8, 14);
   board.messageCount = 2;
   board.messageAttribute = board.highlightAttribute;
-  board.ShowMessages();
+  board.showMessages();
   const host::Screen& screen = console.screen();
   EXPECT_EQ(cellText(screen, 4, 10, 5), "FIRST");
   EXPECT_EQ(cellText(screen, 6, 12, 6), "SECOND");
@@ -87,21 +87,21 @@ TEST(MessageBoard, ShowMessagesWritesTheCountedEntriesThenGoesBackToTheNormalAtt
   EXPECT_EQ(board.messageAttribute, board.normalAttribute);
 
   // Shown again without a new attribute: in the normal one.
-  board.ShowMessages();
+  board.showMessages();
   EXPECT_TRUE(cellsHaveAttribute(screen, 4, 10, 5, 0x17));
   EXPECT_TRUE(cellsHaveAttribute(screen, 6, 12, 6, 0x17));
 }
 
 TEST(MessageBoard, CentringExamples) {
   const std::pair<std::size_t, int> cases[] = {{22, 28}, {44, 17}, {48, 15}, {16, 31}, {46, 16}, {34, 22}};
-  for (auto [length, column] : cases) EXPECT_EQ(CentredColumn(length), column) << length;
+  for (auto [length, column] : cases) EXPECT_EQ(centredColumn(length), column) << length;
 }
 
 TEST(MessageBoard, CentringTakesAnExactHalfAwayFromZero) {
-  EXPECT_EQ(CentredColumn(13), 33);  // 32.5
-  EXPECT_EQ(CentredColumn(15), 32);  // 31.5
-  EXPECT_EQ(CentredColumn(61), 9);   // 8.5
-  EXPECT_EQ(CentredColumn(79), -1);  // -0.5: a text wider than the frame
+  EXPECT_EQ(centredColumn(13), 33);  // 32.5
+  EXPECT_EQ(centredColumn(15), 32);  // 31.5
+  EXPECT_EQ(centredColumn(61), 9);   // 8.5
+  EXPECT_EQ(centredColumn(79), -1);  // -0.5: a text wider than the frame
 }
 
 TEST(MessageBoard, CentreMessagesSetsTheColumnsOfTheCountedEntriesOnly) {
@@ -111,7 +111,7 @@ TEST(MessageBoard, CentreMessagesSetsTheColumnsOfTheCountedEntriesOnly) {
   board.messageTable.set(2, std::string(13, 'y'), 14, 1);
   board.messageTable.set(3, std::string(44, 'z'), 16, 1);
   board.messageCount = 2;
-  board.CentreMessages();
+  board.centreMessages();
   EXPECT_EQ(board.messageTable.entry(1).column, 28);
   EXPECT_EQ(board.messageTable.entry(2).column, 33);
   EXPECT_EQ(board.messageTable.entry(3).column, 1);
@@ -122,10 +122,10 @@ TEST(MessageBoard, ClearWorkAreaBlanksRows11To21InsideTheFrameAndLeavesTheCountA
   auto console = scriptedConsole();
   for (int row = 1; row <= 25; ++row) console.printAt(row, 1, std::string(80, '#'));
   MessageBoard board(console);
-  board.SetAttributes(7, 14, 1);
+  board.setAttributes(7, 14, 1);
   board.messageAttribute = board.normalAttribute;
   board.messageTable.set(12, "KEPT", 24, 1);
-  board.ClearWorkArea();
+  board.clearWorkArea();
   const host::Screen& screen = console.screen();
   for (int row = 11; row <= 21; ++row) {
     EXPECT_EQ(cellText(screen, row, 1, 2), "##") << row;
@@ -141,7 +141,7 @@ TEST(MessageBoard, ClearWorkAreaBlanksRows11To21InsideTheFrameAndLeavesTheCountA
   // A following show without a new count writes all eleven entries again.
   console.printAt(21, 3, "again");
   board.messageTable.set(1, "TOP", 11, 3);
-  board.ShowMessages();
+  board.showMessages();
   EXPECT_EQ(cellText(screen, 21, 3, 5), "     ");
   EXPECT_EQ(cellText(screen, 11, 3, 4), "TOP ");
 }
@@ -151,7 +151,7 @@ TEST(MessageBoard, ClearUpperAreaBlanksRows2To8AndShowsTheGivenCount) {
   for (int row = 1; row <= 25; ++row) console.printAt(row, 1, std::string(80, '#'));
   MessageBoard board(console);
   board.messageTable.set(8, "EIGHT", 8, 30);
-  board.ClearUpperArea(8);
+  board.clearUpperArea(8);
   const host::Screen& screen = console.screen();
   for (int row = 2; row <= 8; ++row) EXPECT_EQ(cellText(screen, row, 3, 27), std::string(27, ' ')) << row;
   EXPECT_EQ(cellText(screen, 8, 30, 5), "EIGHT");
@@ -160,7 +160,7 @@ TEST(MessageBoard, ClearUpperAreaBlanksRows2To8AndShowsTheGivenCount) {
   EXPECT_EQ(board.messageCount, 8);
 
   board.messageTable.set(8, "eight", 8, 30);
-  board.ClearUpperArea(7);
+  board.clearUpperArea(7);
   EXPECT_EQ(board.messageCount, 7);
   EXPECT_EQ(cellText(screen, 8, 30, 5), "     ");
 }

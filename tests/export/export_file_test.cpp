@@ -1,6 +1,8 @@
 // The export file as the module closes it on the way out: what was written
 // takes the name, and the line for standard error says how far it got, or
 // that the name could not be given.
+#include "export/export_file.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted_module.h"
@@ -13,10 +15,10 @@ namespace fs = std::filesystem;
 // A module whose export to A:master.asc has two lines in its buffer.
 std::unique_ptr<test::ScriptedModule> exportWithTwoLines(const test::TempDir& dir) {
   auto scripted = std::make_unique<test::ScriptedModule>(dir, "");
-  Channels& channels = scripted->module->channels;
-  channels.exportFile = std::make_unique<host::TextOutputFile>(scripted->module->drives(), "A:master.asc");
-  channels.exportFile->writeLine("line 1\r\n");
-  channels.exportFile->writeLine("line 2\r\n");
+  auto file = std::make_unique<export_::ExportFile>(scripted->module->drives(), "A:master.asc");
+  file->file().writeLine("line 1\r\n");
+  file->file().writeLine("line 2\r\n");
+  scripted->module->channels.output = std::move(file);
   return scripted;
 }
 

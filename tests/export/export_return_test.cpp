@@ -26,8 +26,8 @@ std::string setUpDrives(const test::TempDir& dir) {
 class StartUpOnly : public Report {
  public:
   explicit StartUpOnly(Module& module) : module_(module) {}
-  void work() override { ascii::startUp(module_, exportDrive_); }
-  int returnToMenu() override { return ascii::returnToMenu(module_); }
+  void work() override { export_::startUp(module_, exportDrive_); }
+  int returnToMenu() override { return export_::returnToMenu(module_); }
 
  private:
   Module& module_;
@@ -39,12 +39,12 @@ TEST(ReturnToMenu, RestoresTheDataDirectoryOnceAndStartsTheMenu) {
   test::ScriptedModule scripted(dir, "", setUpDrives(dir));
   Module& module = *scripted.module;
   std::string exportDrive;
-  ascii::startUp(module, exportDrive);
+  export_::startUp(module, exportDrive);
   EXPECT_EQ(module.drives().currentDirectory('B'), "\\DATA\\SUB");
-  EXPECT_EQ(ascii::returnToMenu(module), 0);
+  EXPECT_EQ(export_::returnToMenu(module), 0);
   EXPECT_EQ(module.drives().currentDirectory('B'), "\\DATA");
   EXPECT_TRUE(module.dataPath.empty());
-  EXPECT_EQ(ascii::returnToMenu(module), 0);  // entered again: no second move up
+  EXPECT_EQ(export_::returnToMenu(module), 0);  // entered again: no second move up
   EXPECT_EQ(module.drives().currentDirectory('B'), "\\DATA");
 }
 

@@ -92,7 +92,8 @@ TEST(TaxYearWindowTest, ATaxYearBeyondTwoDigitsLiesBeyondEveryDate) {
     EXPECT_EQ(window.firstMonth, c.firstMonth) << c.taxYear;
     EXPECT_EQ(window.lastMonth, c.lastMonth) << c.taxYear;
   }
-  EXPECT_TRUE(TaxYearWindow::of("1E300", 12).beforeThisYear(9912));
+  const TaxYearWindow farAhead = TaxYearWindow::of("1E300", 12);
+  EXPECT_FALSE(farAhead.thisYear(9912) || farAhead.afterThisYear(9912));  // before it
   EXPECT_TRUE(TaxYearWindow::of("-7", 6).afterThisYear(0));
 }
 

@@ -65,7 +65,7 @@ TEST(TaxYearWindowTest, CalendarAndFiscalYears) {
   EXPECT_EQ(june.firstMonth, 8607);
   EXPECT_EQ(june.lastMonth, 8706);
   EXPECT_TRUE(june.thisYear(8706));
-  EXPECT_TRUE(june.beforeThisYear(8606));
+  EXPECT_FALSE(june.thisYear(8606) || june.afterThisYear(8606));  // before it
   EXPECT_TRUE(kCalendar86.afterThisYear(8701));
   EXPECT_EQ(TaxYearWindow::of("xx", 12).firstMonth, 1);  // text that is no number is year 0
 }

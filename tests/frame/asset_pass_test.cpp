@@ -37,10 +37,9 @@ PassRun runPass(const std::vector<Criterion>& criteria, long lowest, long highes
     sequence.criteria.push_back(c);
   }
   PassRun run;
-  AssetPassSteps steps;
-  steps.perAsset = [&](records::AssetRecords&, long record) { run.selected.push_back(record); };
   try {
-    runAssetPass(module, sequence, AssetNumberSource::Master2, steps);
+    runAssetPass(module, sequence, AssetNumberSource::Master2,
+                 [&](records::AssetRecords&, long record) { run.selected.push_back(record); });
   } catch (const LeaveForMenu&) {}
   run.read = module.channels.master1->recordsRead();
   EXPECT_EQ(run.read, module.channels.master2->recordsRead());

@@ -4,14 +4,12 @@
 
 #include <cmath>
 #include <limits>
-#include <random>
 #include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "frame/mbf.h"
-#include "frame/stored_number_form.h"
 #include "tests/support/vectors.h"
 
 namespace tx {
@@ -25,17 +23,6 @@ using test::storedValue;
 long double storedDouble(long double value) { return mbf::decodeDouble(mbf::encodeDouble(value).data()); }
 long double storedSingle(long double value) { return mbf::decodeSingle(mbf::encodeSingle(value).data()); }
 
-// The export form written straight from the stored bytes.
-std::string storedExport(std::span<const std::uint8_t> bytes, Precision precision) {
-  char text[kExportNumberRoom];
-  char* end = precision == Precision::Single ? writeStoredNumber<Precision::Single>(text, bytes.data())
-                                             : writeStoredNumber<Precision::Double>(text, bytes.data());
-  return std::string(text, end);
-}
-std::string storedExport(const std::string& hex, Precision precision) {
-  return storedExport(bytesFromHex(hex), precision);
-}
-
 struct Table {
   const char* file;
   char type;
@@ -44,15 +31,14 @@ struct Table {
 
 class NumberTextTableTest : public testing::TestWithParam<Table> {};
 
-TEST_P(NumberTextTableTest, OrdinaryExportAndPrintedFormsMatchEveryRow) {
+TEST_P(NumberTextTableTest, OrdinaryWrittenAndPrintedFormsMatchEveryRow) {
   const Table& table = GetParam();
   for (const auto& row : readVectorTable(table.file)) {
     SCOPED_TRACE(std::string(table.file) + " line " + std::to_string(row.line()) + ": " + row["hex"]);
     const long double value = storedValue(table.type, row["hex"]);
     EXPECT_EQ(numberText(value, table.precision), row["str"]);
-    EXPECT_EQ(exportNumber(value, table.precision), row["write"]);
+    EXPECT_EQ(writtenNumber(value, table.precision), row["write"]);
     EXPECT_EQ(printedNumber(value, table.precision), row["str"] + " ");
-    EXPECT_EQ(storedExport(row["hex"], table.precision), row["write"]);
   }
 }
 
@@ -61,58 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Widths, NumberTextTableTest,
                                          Table{"mbf_double.tsv", 'D', Precision::Double}),
                          [](const auto& info) { return std::string(info.param.type == 'S' ? "Single" : "Double"); });
 
-// The stored-bytes path has a fast route for the values the files hold;
-// it must write what the general path writes for the decoded value. Every
-// exponent byte, both signs, the extreme mantissas, the mantissas nearest
-// each power of ten (where rounding carries into a new digit), random ones
-// and those nearest a number of hundredths.
-TEST(NumberFormsTest, StoredBytesGiveWhatTheGeneralPathGivesTheirValue) {
-  std::mt19937_64 random(20240611);
-  for (const Precision precision : {Precision::Single, Precision::Double}) {
-    const int width = precision == Precision::Single ? 24 : 56;
-    const std::uint64_t lowest = std::uint64_t{1} << (width - 1), highest = (std::uint64_t{1} << width) - 1;
-    for (int exponent = 1; exponent < 256; ++exponent) {
-      std::vector<std::uint64_t> mantissas = {lowest, lowest + 1, highest - 1, highest};
-      const int scale = exponent - 128 - width;  // value = mantissa * 2^scale
-      for (int power = -45; power <= 40; ++power) {
-        const long double nearest = std::round(std::ldexp(std::pow(10.0L, power), -scale));
-        if (nearest < lowest - 2.0L || nearest > highest + 2.0L) continue;
-        for (int step = -2; step <= 2; ++step) {
-          const long double m = nearest + step;
-          if (m >= lowest && m <= highest) mantissas.push_back(static_cast<std::uint64_t>(m));
-        }
-      }
-      for (int i = 0; i < 200; ++i) mantissas.push_back(lowest | (random() & (lowest - 1)));
-      // Amounts in cents: the mantissas nearest a number of hundredths, and their neighbours.
-      for (int i = 0; i < 50; ++i) {
-        const auto any = static_cast<long double>(lowest | (random() & (lowest - 1)));
-        const long double cents = std::round(std::ldexp(any, scale) * 100);
-        const long double nearest = std::round(std::ldexp(cents / 100, -scale));
-        for (int step = -1; step <= 1; ++step) {
-          const long double m = nearest + step;
-          if (m >= lowest && m <= highest) mantissas.push_back(static_cast<std::uint64_t>(m));
-        }
-      }
-      for (const std::uint64_t mantissa : mantissas) {
-        for (const bool negative : {false, true}) {
-          std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width / 8 + 1));
-          for (std::size_t i = 0; i + 1 < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(mantissa >> (8 * i));
-          bytes[bytes.size() - 2] = static_cast<std::uint8_t>((bytes[bytes.size() - 2] & 0x7F) | (negative ? 0x80 : 0));
-          bytes.back() = static_cast<std::uint8_t>(exponent);
-          const long double value =
-              precision == Precision::Single ? mbf::decodeSingle(bytes.data()) : mbf::decodeDouble(bytes.data());
-          ASSERT_EQ(storedExport(bytes, precision), exportNumber(value, precision)) << hexFromBytes(bytes);
-        }
-      }
-    }
-  }
-}
-
 TEST(NumberFormsTest, IntegerFormsMatchEveryRow) {
   for (const auto& row : readVectorTable("int16.tsv")) {
     const auto value = static_cast<std::int16_t>(storedValue('I', row["hex"]));
     EXPECT_EQ(numberText(value), row["str"]) << "line " << row.line();
-    EXPECT_EQ(exportNumber(value), row["write"]) << "line " << row.line();
+    EXPECT_EQ(writtenNumber(value), row["write"]) << "line " << row.line();
   }
 }
 
@@ -120,7 +59,7 @@ TEST(NumberFormsTest, WorkedExamples) {
   const struct {
     long double value;
     Precision precision;
-    const char* exported;
+    const char* written;
   } cases[] = {
       {storedDouble(1234.56L), Precision::Double, "1234.56"},
       {storedDouble(0.5L), Precision::Double, ".5"},
@@ -139,13 +78,13 @@ TEST(NumberFormsTest, WorkedExamples) {
       {-std::numeric_limits<long double>::infinity(), Precision::Double, "-1.701411834604692D+38"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.exported);
-    EXPECT_EQ(exportNumber(c.value, c.precision), c.exported);
+    SCOPED_TRACE(c.written);
+    EXPECT_EQ(writtenNumber(c.value, c.precision), c.written);
     std::string line = "\"A\",";
-    appendExportNumber(line, c.value, c.precision);
-    EXPECT_EQ(line, std::string("\"A\",") + c.exported);
+    appendWrittenNumber(line, c.value, c.precision);
+    EXPECT_EQ(line, std::string("\"A\",") + c.written);
   }
-  EXPECT_EQ(exportNumber(std::int16_t{-1}), "-1");
+  EXPECT_EQ(writtenNumber(std::int16_t{-1}), "-1");
   EXPECT_EQ(numberText(storedSingle(0.5L), Precision::Single), " .5");
   EXPECT_EQ(numberText(-0.0L, Precision::Single), " 0");
   EXPECT_EQ(printedNumber(53, Precision::Single), " 53 ");  // "Error Code= 53 "
@@ -197,7 +136,7 @@ TEST(FormatUsingTest, WorkedExamples) {
   EXPECT_EQ(formatUsing("$$###,###,###.##", -5.0L), "          -$5.00");
 }
 
-TEST(NumberFormsTest, ExportLinesMatchEveryRow) {
+TEST(NumberFormsTest, LinesOfWrittenItemsMatchEveryRow) {
   const auto text = [](const std::string& hex) {
     if (hex == "-") return std::string();
     const std::vector<std::uint8_t> bytes = bytesFromHex(hex);
@@ -207,11 +146,11 @@ TEST(NumberFormsTest, ExportLinesMatchEveryRow) {
     std::string line = "\"";
     line += text(row["text1"]);
     line += "\",";
-    appendExportNumber(line, storedValue('S', row["single"]), Precision::Single);
+    appendWrittenNumber(line, storedValue('S', row["single"]), Precision::Single);
     line += ',';
-    appendExportNumber(line, storedValue('D', row["double"]), Precision::Double);
+    appendWrittenNumber(line, storedValue('D', row["double"]), Precision::Double);
     line += ',';
-    appendExportNumber(line, static_cast<std::int16_t>(storedValue('I', row["int"])));
+    appendWrittenNumber(line, static_cast<std::int16_t>(storedValue('I', row["int"])));
     line += ",\"" + text(row["text2"]) + "\"";
     const std::vector<std::uint8_t> bytes(line.begin(), line.end());
     EXPECT_EQ(hexFromBytes(bytes), row["line_hex"]) << "line " << row.line();

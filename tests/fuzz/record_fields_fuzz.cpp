@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "export/stored_number_form.h"
 #include "frame/mbf.h"
 #include "frame/number_forms.h"
 #include "frame/records.h"
-#include "frame/stored_number_form.h"
 
 namespace {
 
 void useNumber(long double value, tx::Precision precision) {
   tx::numberText(value, precision);
-  tx::exportNumber(value, precision);
+  tx::writtenNumber(value, precision);
   tx::formatUsing("$$###,###,###.##", value);
   tx::formatUsing("##,###", value);
 }
@@ -48,14 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tx::mbf::decodeSingle(tx::mbf::encodeSingle(single).data()) != single) std::abort();
     if (tx::mbf::decodeDouble(tx::mbf::encodeDouble(dbl).data()) != dbl) std::abort();
     // The export's fast forms of the stored bytes give what the general form gives.
-    char out[tx::kExportNumberRoom];
+    char out[tx::export_::kExportNumberRoom];
     const auto same = [&](char* end, const std::string& general) {
       if (std::string_view(out, static_cast<std::size_t>(end - out)) != general) std::abort();
     };
-    same(tx::writeStoredNumber<tx::Precision::Single>(out, data), tx::exportNumber(single, tx::Precision::Single));
-    same(tx::writeStoredNumber<tx::Precision::Double>(out, data), tx::exportNumber(dbl, tx::Precision::Double));
+    same(tx::export_::writeStoredNumber<tx::Precision::Single>(out, data),
+         tx::writtenNumber(single, tx::Precision::Single));
+    same(tx::export_::writeStoredNumber<tx::Precision::Double>(out, data),
+         tx::writtenNumber(dbl, tx::Precision::Double));
     const std::int16_t integer = tx::mbf::decodeInteger(data);
-    same(tx::writeIntegerNumber(out, integer), tx::exportNumber(integer));
+    same(tx::export_::writeIntegerNumber(out, integer), tx::writtenNumber(integer));
   }
   return 0;
 }

@@ -72,19 +72,16 @@ TEST_F(DrivesTest, FailuresCarryTheSystemCodes) {
   EXPECT_EQ(codeOf("AB:master.asc"), 52);
 }
 
-TEST_F(DrivesTest, DirectoryServicesAnswerWithDosResults) {
+TEST_F(DrivesTest, TheChangeOfDirectoryAnswersWithDosResults) {
   EXPECT_EQ(drives_.changeDirectory("C:\\NOWHERE"), 3);
   EXPECT_EQ(drives_.currentDirectory('C'), "\\");
   EXPECT_EQ(drives_.changeDirectory("Q:\\"), 15);
   EXPECT_EQ(drives_.changeDirectory("E:\\"), 21);
-  EXPECT_EQ(drives_.makeDirectory("A:\\NEW"), 0);
-  EXPECT_TRUE(fs::is_directory(dir_ / "a" / "NEW"));
-  EXPECT_EQ(drives_.makeDirectory("A:\\new"), 5);  // exists already
-  EXPECT_EQ(drives_.changeDirectory("A:\\NEW"), 0);
-  EXPECT_EQ(drives_.removeDirectory("A:\\NEW"), 16);
+  fs::create_directory(dir_ / "a" / "NEW");
+  EXPECT_EQ(drives_.changeDirectory("A:\\new"), 0);
+  EXPECT_EQ(drives_.currentDirectory('A'), "\\NEW");
   EXPECT_EQ(drives_.changeDirectory("A:\\"), 0);
-  EXPECT_EQ(drives_.removeDirectory("A:\\NEW"), 0);
-  EXPECT_EQ(drives_.removeDirectory("A:\\NEW"), 3);
+  EXPECT_EQ(drives_.currentDirectory('A'), "\\");
 }
 
 TEST_F(DrivesTest, ADriveWhoseDirectoryAppearsBecomesReady) {

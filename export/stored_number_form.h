@@ -2,16 +2,21 @@
 // The export form of values as stored, the path of the export's every
 // number: inline, so that a line writer pays no call for the commonest
 // values, whole numbers and amounts in cents. Other values go to the
-// rounding paths of number_forms.cpp. Everything here gives exactly what
-// exportNumber gives the decoded value.
+// rounding paths of stored_number_form.cpp. Everything here gives exactly
+// what writtenNumber (frame/number_forms.h) gives the decoded value.
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "frame/number_forms.h"
+#include "frame/number_layout.h"
 
-namespace tx {
+namespace tx::export_ {
+
+// The room any export form needs where it is written in place.
+inline constexpr std::size_t kExportNumberRoom = number_layout::kRoom;
 
 namespace stored_form {
 
@@ -173,4 +178,4 @@ inline char* writeIntegerNumber(char* out, std::int16_t value) {
   return stored_form::writeWholeDigits(out, static_cast<std::uint32_t>(value < 0 ? -value : value));
 }
 
-}  // namespace tx
+}  // namespace tx::export_

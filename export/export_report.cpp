@@ -1,11 +1,12 @@
-#include "export/export_module.h"
+#include "export/export_report.h"
 
+#include "export/export_file.h"
 #include "export/export_line.h"
 #include "export/export_startup.h"
 #include "frame/asset_pass.h"
 #include "frame/screens.h"
 
-namespace tx::ascii {
+namespace tx::export_ {
 
 // Asked only when the export goes to the current drive of a diskette-only
 // installation: the program diskette must make room for an output diskette.
@@ -27,20 +28,21 @@ void ExportReport::work() {
   Module& module = module_;
   const SequenceFile sequence = startUp(module, exportDrive_);
   askForOutputDiskette();
+  // The file lives in the module's channels, which abandon it on every way
+  // out; this run writes it while it is there.
+  host::TextOutputFile* file = nullptr;
   module.run(Step::OpenExport, [&] {
-    module.channels.exportFile = std::make_unique<host::TextOutputFile>(module.drives(), exportDrive_ + ":master.asc");
+    auto exportFile = std::make_unique<ExportFile>(module.drives(), exportDrive_ + ":master.asc");
+    file = &exportFile->file();
+    module.channels.output = std::move(exportFile);
   });
-  AssetPassSteps steps;
-  steps.perAsset = [&](records::AssetRecords& asset, long) {
-    module.run(Step::WriteExport, [&] {
-      host::TextOutputFile& file = *module.channels.exportFile;
-      file.commitLine(writeExportLine(file.lineSpace(kExportLineRoom), asset));
-    });
+  const auto writeLine = [&](records::AssetRecords& asset, long) {
+    module.run(Step::WriteExport, [&] { file->commitLine(writeExportLine(file->lineSpace(kExportLineRoom), asset)); });
   };
-  runAssetPass(module, sequence, AssetNumberSource::Master2, steps);
-  module.run(Step::WriteExport, [&] { module.channels.exportFile->close(); });
+  runAssetPass(module, sequence, AssetNumberSource::Master2, writeLine);
+  module.run(Step::WriteExport, [&] { file->close(); });
 }
 
-int ExportReport::returnToMenu() { return ascii::returnToMenu(module_); }
+int ExportReport::returnToMenu() { return export_::returnToMenu(module_); }
 
-}  // namespace tx::ascii
+}  // namespace tx::export_

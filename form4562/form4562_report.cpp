@@ -1,4 +1,4 @@
-#include "form4562/form_module.h"
+#include "form4562/form4562_report.h"
 
 #include "form4562/asset_values.h"
 #include "form4562/capacity_notice.h"
@@ -27,18 +27,16 @@ struct StoreShort {};
 void Form4562Report::work() {
   lines_.emplace(stringSpaceSetting(module_.host().settings()));  // a size too large stops before anything is done
   sequence_ = startUp(module_);
-  window_ =
-      TaxYearWindow::of(sequence_.taxYear, static_cast<int>(module_.company.number(records::company::yearEndMonth)));
+  window_ = TaxYearWindow::of(sequence_.taxYear, module_.company.yearEndMonth());
   printReport(assignAssets());
 }
 
 bool Form4562Report::assignAssets() {
-  AssetPassSteps steps;
-  steps.perAsset = [&](records::AssetRecords& asset, long recordNumber) {
+  const auto assign = [&](records::AssetRecords& asset, long recordNumber) {
     if (assignAsset(*lines_, window_, assetValues(asset, recordNumber)) != Assigned::Done) throw StoreShort{};
   };
   try {
-    runAssetPass(module_, sequence_, AssetNumberSource::Master1, steps);
+    runAssetPass(module_, sequence_, AssetNumberSource::Master1, assign);
   } catch (const StoreShort&) {
     return false;
   }

@@ -6,7 +6,7 @@
 #include "frame/module.h"
 #include "frame/program.h"
 
-namespace tx::ascii {
+namespace tx::export_ {
 
 class ExportReport : public Report {
  public:
@@ -21,4 +21,4 @@ class ExportReport : public Report {
   std::string exportDrive_;  // where master.asc goes, from the sequence file
 };
 
-}  // namespace tx::ascii
+}  // namespace tx::export_
