@@ -2,6 +2,7 @@
 
 #include "activity/extraction.h"
 #include "activity/key_hint.h"
+#include "activity/report_pages.h"
 #include "activity/report_printer.h"
 #include "frame/asset_reread.h"
 #include "frame/printing_frame.h"
@@ -10,13 +11,6 @@
 namespace tx::activity {
 
 namespace {
-
-// Page breaks: the acquisition section fills a page further than the
-// disposition section, whose lines are wider; the last test before the
-// disposition totals is one line later.
-constexpr int kAcquisitionPageLimit = 59;
-constexpr int kDispositionPageLimit = 52;
-constexpr int kDispositionTotalsLimit = 53;
 
 void ShowPrinting(MessageBoard& board) { board.ShowCentred("P R I N T I N G", 14, board.highlightAttribute); }
 
@@ -87,15 +81,14 @@ void PrintSections(ActivityModule& activity, const ActivityList& acquisitions, E
   PrinterChannel channel = openPrinter(module);
   ShowStopHint(module);
   const StopKey stopKey(activity, channel);
-  channel.restartPageCount();
 
   ReportPrinter printer(activity, selection, channel);
   printer.BeginSection(Phase::Acquisitions);
   printer.PageHeading();
-  PrintSection(activity, printer, acquisitions, kAcquisitionPageLimit);
-  printer.BreakPageAt(kAcquisitionPageLimit);
+  PrintSection(activity, printer, acquisitions, page_lines::kAcquisitionLimit);
+  printer.BreakPageAt(page_lines::kAcquisitionLimit);
   printer.SectionTotal();
-  printer.BreakPageAt(kAcquisitionPageLimit);
+  printer.BreakPageAt(page_lines::kAcquisitionLimit);
 
   const ActivityList dispositions = extraction.Extract(Phase::Dispositions);
   const ExactSum acquisitionsCost = printer.sectionCost();
@@ -103,8 +96,8 @@ void PrintSections(ActivityModule& activity, const ActivityList& acquisitions, E
   ShowPrinting(activity.board);
   channel.formFeedLine();
   printer.PageHeading();
-  PrintSection(activity, printer, dispositions, kDispositionPageLimit);
-  printer.BreakPageAt(kDispositionTotalsLimit);
+  PrintSection(activity, printer, dispositions, page_lines::kDispositionLimit);
+  printer.BreakPageAt(page_lines::kDispositionTotalsLimit);
   printer.EmptyLine();
   printer.SectionTotal();
   printer.CostSummary(extraction.beginningCost(), acquisitionsCost);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "activity/asset_activity.h"
+#include "activity/report_pages.h"
 #include "frame/number_forms.h"
 
 namespace tx::activity {
@@ -40,7 +41,7 @@ std::string ReportPrinter::MonthAndYear() const {
 }
 
 void ReportPrinter::PageHeading() {
-  lineCount_ = 0;
+  pages_.newPage();
   const host::DateTime now = activity_.module.host().clock().now();
   char date[16], time[16];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month % 100, now.day % 100, now.year % 10000);
@@ -53,9 +54,8 @@ void ReportPrinter::PageHeading() {
   channel_.text(activity_.company.companyName);
   channel_.moveTo(121);
   channel_.text("PAGE");
-  channel_.number(static_cast<std::int16_t>(channel_.pageNumber()));
+  channel_.number(pages_.page());
   channel_.endLine();
-  channel_.countNewPage();
 
   channel_.moveTo(46);
   EndWith("T A L L I X");
@@ -70,7 +70,7 @@ void ReportPrinter::PageHeading() {
   // Halves up, as the screens centre.
   channel_.moveTo(static_cast<int>(std::lround((132.0 - static_cast<double>(line.size())) / 2)));
   EndWith(line);
-  lineCount_ += 3;
+  pages_.count(page_lines::kPageHeading);
   ColumnHeadings();
 }
 
@@ -112,11 +112,11 @@ void ReportPrinter::ColumnHeadings() {
   channel_.moveTo(113);
   EndWith("S");
   channel_.endLine();
-  lineCount_ += 6;
+  pages_.count(page_lines::kColumnHeadings);
 }
 
 void ReportPrinter::BreakPageAt(int limit) {
-  if (lineCount_ < limit) return;
+  if (!pages_.reached(limit)) return;
   channel_.formFeedLine();
   PageHeading();
 }
@@ -160,7 +160,7 @@ void ReportPrinter::Entry(const records::AssetRecords& asset) {
     channel_.masked(kAmountMask, sales);
   }
   channel_.endLine();
-  ++lineCount_;
+  pages_.count(page_lines::kDetailLine);
 }
 
 void ReportPrinter::Totals(int count, const ExactSum& cost, const ExactSum& sales) {
@@ -180,7 +180,7 @@ void ReportPrinter::GroupSubtotal() {
   channel_.moveTo(8);
   channel_.text(selection_.methodName + " : " + groupKey_);
   Totals(groupCount_, groupCost_, groupSales_);
-  lineCount_ += 5;
+  pages_.count(page_lines::kGroupSubtotal);
   sectionCount_ += groupCount_;
   sectionCost_ += groupCost_;
   sectionSales_ += groupSales_;
@@ -201,7 +201,7 @@ void ReportPrinter::SectionTotal() {
   channel_.moveTo(8);
   channel_.text(selection_.methodName + " : ");
   Totals(sectionCount_, sectionCost_, sectionSales_);
-  lineCount_ += 3;
+  pages_.count(page_lines::kSectionTotal);
 }
 
 void ReportPrinter::CostSummary(const ExactSum& beginningCost, const ExactSum& acquisitionsCost) {
@@ -232,7 +232,7 @@ void ReportPrinter::CostSummary(const ExactSum& beginningCost, const ExactSum& a
   const long double values[] = {beginningCost.value(), acquisitionsCost.value(), sectionCost_.value(), ending.value()};
   channel_.masked(kSummaryMask, values);
   channel_.endLine();
-  lineCount_ += 2;
+  pages_.count(page_lines::kCostSummary);
 }
 
 }  // namespace tx::activity

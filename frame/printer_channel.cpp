@@ -92,7 +92,6 @@ void PrinterChannel::writeLine() {
     module_.channels.printer->write(line_, sent);
   });
   line_.clear();
-  ++linesOnPage_;
   module_.console().checkpoint();
 }
 

@@ -56,21 +56,6 @@ class PrinterChannel {
   // Byte 12 as a control line.
   void formFeedLine();
 
-  // Line and page counting for the layouts that count lines; nothing is
-  // printed by these. Every line sent counts, control lines included.
-  int linesOnPage() const { return linesOnPage_; }
-  int pageNumber() const { return pageNumber_; }
-  // The next page begins: its number is one more, no lines are on it yet.
-  void countNewPage() {
-    ++pageNumber_;
-    linesOnPage_ = 0;
-  }
-  // Page 1 again, with no lines on it (a layout with its own page numbers).
-  void restartPageCount() {
-    pageNumber_ = 1;
-    linesOnPage_ = 0;
-  }
-
  private:
   // Sends the current line and its CR LF, then checks the keyboard.
   void writeLine();
@@ -78,8 +63,6 @@ class PrinterChannel {
   Module& module_;
   std::string line_;           // the current line, not yet sent
   bool endedAtWidth_ = false;  // the last line ended at column 132 and nothing came since
-  int linesOnPage_ = 0;
-  int pageNumber_ = 1;
 };
 
 }  // namespace tx

@@ -211,10 +211,12 @@ std::string numberedLine(int n) {
   return line(text);
 }
 
-void printNumberedLines(PrinterChannel& channel, int count) {
+// `ended`, when given, counts the lines whose line end has returned.
+void printNumberedLines(PrinterChannel& channel, int count, int* ended = nullptr) {
   for (int n = 1; n <= count; ++n) {
     channel.text(numberedLine(n).substr(0, 98));
     channel.endLine();
+    if (ended) ++*ended;
   }
 }
 
@@ -228,6 +230,7 @@ TEST(PrinterChannelTest, AFilePrinterThatFillsUpMidBufferIsResumedWhereItStopped
   PrintingModule fixture("x x");
   PrinterChannel channel(fixture.module);
   std::vector<Failure> seen;
+  int linesEnded = 0;
   int linesBeforeTheFailure = 0;
   std::string onPaperAtFailure;
   // The second block (lines 657 to 1312) goes out when line 1312 is printed,
@@ -235,11 +238,11 @@ TEST(PrinterChannelTest, AFilePrinterThatFillsUpMidBufferIsResumedWhereItStopped
   test::FileSizeLimit limit(100'050);
   fixture.module.installRecovery(std::make_unique<RetryingRecovery>(seen, [&] {
     fixture.module.console().readKey();  // the error screen's key: nothing is tried meanwhile
-    linesBeforeTheFailure = channel.linesOnPage();
+    linesBeforeTheFailure = linesEnded;
     onPaperAtFailure = fixture.onPaper();
     limit.lift();  // paper loaded
   }));
-  printNumberedLines(channel, 2000);
+  printNumberedLines(channel, 2000, &linesEnded);
   closePrinter(fixture.module);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].code, host::code::OutOfPaper);
@@ -295,26 +298,6 @@ TEST(PrinterChannelTest, WritingAfterTheChannelWasClosedIsABadFileNumber) {
   } catch (const host::IoError& error) {
     EXPECT_EQ(error.code(), host::code::BadFileName);
   }
-}
-
-TEST(PrinterChannelTest, CountsEveryLineSentOnThePageAndThePages) {
-  PrintingModule fixture;
-  PrinterChannel channel(fixture.module);
-  channel.text("a");
-  EXPECT_EQ(channel.linesOnPage(), 0) << "an open line is not counted until it is sent";
-  channel.endLine();
-  channel.text(std::string(140, 'b'));  // one full line and an open one
-  channel.pageStart();                  // ends the open line
-  channel.endLine();                    // an empty line
-  EXPECT_EQ(channel.linesOnPage(), 4);
-  EXPECT_EQ(channel.pageNumber(), 1);
-  channel.countNewPage();
-  channel.formFeedLine();
-  EXPECT_EQ(channel.pageNumber(), 2);
-  EXPECT_EQ(channel.linesOnPage(), 1);
-  channel.restartPageCount();
-  EXPECT_EQ(channel.pageNumber(), 1);
-  EXPECT_EQ(channel.linesOnPage(), 0);
 }
 
 }  // namespace
