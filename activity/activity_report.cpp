@@ -5,6 +5,7 @@
 #include "activity/report_pages.h"
 #include "activity/report_printer.h"
 #include "frame/asset_reread.h"
+#include "frame/channels.h"
 #include "frame/printing_frame.h"
 #include "frame/screens.h"
 
@@ -78,7 +79,7 @@ class StopKey {
 void PrintSections(ActivityModule& activity, const ActivityList& acquisitions, Extraction& extraction,
                    const ReportSelection& selection) {
   Module& module = activity.module;
-  PrinterChannel channel = openPrinter(module);
+  PrinterChannel channel(module);
   ShowStopHint(module);
   const StopKey stopKey(activity, channel);
 
@@ -102,8 +103,8 @@ void PrintSections(ActivityModule& activity, const ActivityList& acquisitions, E
   printer.SectionTotal();
   printer.CostSummary(extraction.beginningCost(), acquisitionsCost);
   channel.formFeedLine();
-  closePrinter(module);  // the printout has ended: a printer command's status is looked at
-  module.channels.closeAll();
+  channel.finish();  // the printout has ended: a printer command's status is looked at
+  module.channels().closeAll();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "activity/activity_recovery.h"
 #include "activity/framed_screen.h"
+#include "frame/channels.h"
+#include "frame/records.h"
 #include "frame/screens.h"
 #include "frame/startup.h"
 #include "host/files.h"
@@ -28,7 +30,7 @@ void CheckDataFiles(Module& module) {
 
 void KeepCompanySummary(ActivityModule& activity) {
   namespace field = records::company;
-  const records::CompanyRecord& record = activity.module.company;
+  const records::CompanyRecord& record = activity.module.company();
   CompanySummary& company = activity.company;
   company.companyName = record.text(field::name);
   company.highestAssetNumber = record.text(field::highestAssetNumber);
@@ -79,7 +81,7 @@ void DataDiskPrompt(ActivityModule& activity) {
   Module& module = activity.module;
   MessageBoard& board = activity.board;
   attentionTone(module);
-  module.channels.closeAll();
+  module.channels().closeAll();
   board.ClearWorkArea();
   board.ShowCentredPair("120 - PLEASE LOAD THE TALLIX VERSION 4.01 DATA DISK", 12,
                         "Press ENTER to Continue - ESC to Exit", 14, board.VisibleHighlight());

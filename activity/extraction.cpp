@@ -6,6 +6,7 @@
 #include "activity/padded_number.h"
 #include "frame/array_sort.h"
 #include "frame/asset_reread.h"
+#include "frame/channels.h"
 #include "frame/number_forms.h"
 #include "frame/screens.h"
 #include "host/files.h"
@@ -18,8 +19,8 @@ constexpr int kProgressRow = 17;
 constexpr int kTextSortFull = 2;
 constexpr int kAscending = 0;
 
-void OpenMaster(Module& module, std::optional<host::RandomFile>& file, std::string_view name, std::size_t length) {
-  module.run(Step::OpenMaster, [&] { file.emplace(module.drives(), module.dataFile(name), length); });
+void OpenMaster(Module& module, DataFile file, std::string_view name, std::size_t length) {
+  module.run(Step::OpenMaster, [&] { module.channels().open(file, module.drives(), module.dataFile(name), length); });
 }
 
 }  // namespace
@@ -32,8 +33,8 @@ void Extraction::Prepare() {
   SelectDataFiles(module);
   activity_.board.ClearWorkArea();
   window_ = ActivityWindow::For(selection_.reportYear, activity_.company.yearEndMonth);
-  OpenMaster(module, module.channels.master1, "MASTER1.LDG", records::kMaster1Length);
-  OpenMaster(module, module.channels.master2, "MASTER2.LDG", records::kMaster2Length);
+  OpenMaster(module, DataFile::Master1, "MASTER1.LDG", records::kMaster1Length);
+  OpenMaster(module, DataFile::Master2, "MASTER2.LDG", records::kMaster2Length);
 }
 
 ActivityList Extraction::Extract(Phase phase) {
@@ -114,7 +115,7 @@ void Extraction::CheckKeyboard() {
     const std::uint8_t c = waitForKey(module).character();
     if (c == 'Y' || c == 'y') {
       board.ClearWorkArea();
-      module.channels.closeAll();
+      module.channels().closeAll();
       throw RestartModule{};
     }
     if (c == 'N' || c == 'n') {

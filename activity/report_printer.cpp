@@ -6,6 +6,7 @@
 #include "activity/asset_activity.h"
 #include "activity/report_pages.h"
 #include "frame/number_forms.h"
+#include "host/host.h"
 
 namespace tx::activity {
 

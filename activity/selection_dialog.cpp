@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "activity/key_hint.h"
+#include "frame/channels.h"
 #include "frame/edit_field.h"
 #include "frame/function_library.h"
+#include "frame/records.h"
 #include "frame/screens.h"
 
 namespace tx::activity {
@@ -92,14 +94,14 @@ bool AskBook(ActivityModule& activity, ReportSelection& selection) {
   MessageBoard& board = activity.board;
   std::vector<int> books;
   for (int book = 1; book <= records::kBooks; ++book)
-    if (module.company.text(field::bookInUse(book)) == "Y") books.push_back(book);
+    if (module.company().text(field::bookInUse(book)) == "Y") books.push_back(book);
 
   MessageTable& table = board.messageTable;
   std::vector<std::string> options;
   for (std::size_t i = 0; i < books.size(); ++i) {
     std::string option = " ";
     option += std::to_string(i + 1);
-    option += BookOption(module.company, books[i]);
+    option += BookOption(module.company(), books[i]);
     options.push_back(std::move(option));
     table.set(static_cast<int>(i) + 1, options.back(), 13 + static_cast<int>(i), 32);
   }
@@ -115,7 +117,7 @@ bool AskBook(ActivityModule& activity, ReportSelection& selection) {
   selection.bookName = options[static_cast<std::size_t>(*choice - 1)].substr(4);
   board.ShowAt("BOOK = " + selection.bookName, 8, 30, board.normalAttribute);
   board.ClearWorkArea();
-  module.channels.closeAll();
+  module.channels().closeAll();
   return true;
 }
 
@@ -133,7 +135,7 @@ DialogOutcome Confirm(ActivityModule& activity) {
     if (c == 'N' || c == 'n') {
       board.ClearUpperArea(7);
       board.ClearWorkArea();
-      module.channels.closeAll();
+      module.channels().closeAll();
       return DialogOutcome::Restart;
     }
     attentionTone(module);
@@ -143,7 +145,7 @@ DialogOutcome Confirm(ActivityModule& activity) {
 }  // namespace
 
 DialogOutcome RunSelectionDialog(ActivityModule& activity, ReportSelection& selection) {
-  const records::CompanyRecord& company = activity.module.company;
+  const records::CompanyRecord& company = activity.module.company();
   selection.userField1Caption = company.text(field::userField1Caption);
   selection.userField2Caption = company.text(field::userField2Caption);
   enum class Question { Year, Method, Book } question = Question::Year;

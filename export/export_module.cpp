@@ -3,6 +3,7 @@
 #include "export/export_line.h"
 #include "export/export_startup.h"
 #include "frame/asset_pass.h"
+#include "frame/channels.h"
 #include "frame/screens.h"
 
 namespace tx::ascii {
@@ -12,7 +13,7 @@ namespace tx::ascii {
 void ExportReport::askForOutputDiskette() {
   Module& module = module_;
   const std::string& drive = exportDrive_;
-  const bool exportToCurrentDrive = !drive.empty() && drive[0] - 'A' == module.currentDrive;
+  const bool exportToCurrentDrive = !drive.empty() && drive[0] - 'A' == module.currentDrive();
   if (!exportToCurrentDrive || module.params().fixedDiskFlag == "Y") return;
   showFramedScreen(module);
   showText(module, 14, 19, "Remove TALLIX Program Diskette #3 in Drive " + drive);
@@ -25,17 +26,15 @@ void ExportReport::work() {
   Module& module = module_;
   const SequenceFile sequence = startUp(module, exportDrive_);
   askForOutputDiskette();
-  module.run(Step::OpenExport, [&] {
-    module.channels.exportFile = std::make_unique<host::TextOutputFile>(module.drives(), exportDrive_ + ":master.asc");
-  });
+  module.run(Step::OpenExport, [&] { module.channels().openExport(module.drives(), exportDrive_ + ":master.asc"); });
   ExportLineBuffer buffer;
   AssetPassSteps steps;
   steps.perAsset = [&](records::AssetRecords& asset, long) {
     const std::string_view line = writeExportLine(buffer, asset);
-    module.run(Step::WriteExport, [&] { module.channels.exportFile->write(line); });
+    module.run(Step::WriteExport, [&] { module.channels().exportFile().write(line); });
   };
   runAssetPass(module, sequence, AssetNumberSource::Master2, steps);
-  module.run(Step::WriteExport, [&] { module.channels.exportFile->close(); });
+  module.run(Step::WriteExport, [&] { module.channels().exportFile().close(); });
 }
 
 int ExportReport::returnToMenu() { return ascii::returnToMenu(module_); }

@@ -5,6 +5,7 @@
 #include "form4562/string_space.h"
 #include "frame/printing_frame.h"
 #include "frame/screens.h"
+#include "host/host.h"
 
 namespace tx::form4562 {
 

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "frame/error_recovery.h"
+#include "frame/records.h"
 #include "frame/return_to_menu.h"
 #include "frame/screens.h"
 #include "frame/startup.h"
+#include "host/console.h"
 #include "host/error_codes.h"
 #include "host/program_start.h"
 

@@ -20,7 +20,7 @@ struct AssetPassSteps {
   std::function<void()> onExtractionScreen;
 };
 
-// Runs the pass over the open master files (Channels::master1/master2).
+// Runs the pass over the open master files (the channels Master1 and Master2).
 void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSource assetNumberSource,
                   const AssetPassSteps& steps);
 

@@ -6,6 +6,7 @@
 #include "frame/error_messages.h"
 #include "frame/number_forms.h"
 #include "frame/screens.h"
+#include "host/console.h"
 #include "host/error_codes.h"
 
 namespace tx {

@@ -7,6 +7,7 @@
 #include "activity/activity_recovery.h"
 #include "activity/activity_return.h"
 #include "activity/activity_startup.h"
+#include "frame/channels.h"
 #include "host/host.h"
 #include "tests/support/console_support.h"
 #include "tests/support/parameter_block_builder.h"
@@ -82,7 +83,7 @@ TEST(ActivityStartUp, TheDataDiskPromptIsInBrightWhiteUntilTheCompanyRecordHasBe
   // ENTER: the checks pass, the company record is read, the framed screen is set up.
   EXPECT_EQ(run.activity->board.highlightAttribute, kHighlight);
   EXPECT_EQ(run.activity->board.normalAttribute, kNormal);
-  EXPECT_TRUE(run.module->channels.company.has_value());
+  EXPECT_TRUE(run.module->channels().isOpen(DataFile::Company));
 }
 
 TEST(ActivityStartUp, KeepsTheCompanySummaryAndEndsOnTheFramedScreen) {
@@ -128,7 +129,7 @@ TEST(ActivityStartUp, DisarmsEveryFunctionKeyAndKeepsKeysTypedAhead) {
 TEST(ActivityStartUp, EscAtTheDataDiskPromptLeavesForTheMenu) {
   ActivityRun run({host::keys::Esc}, "check-data=53");
   EXPECT_THROW(StartUp(*run.activity), LeaveForMenu);
-  EXPECT_FALSE(run.module->channels.company.has_value());
+  EXPECT_FALSE(run.module->channels().isOpen(DataFile::Company));
 }
 
 TEST(ActivityRecoveryScreen, BeforeTheCompanyRecordTheErrorLinesAreInBrightWhite) {
@@ -186,7 +187,7 @@ TEST(ActivityReturn, TheProgramDisketteIsAskedForOnAClearedScreenInTheNormalAttr
     }
   }
   EXPECT_EQ(run.recording.tones, (std::vector{kAttention}));
-  EXPECT_FALSE(run.module->channels.company.has_value());
+  EXPECT_FALSE(run.module->channels().isOpen(DataFile::Company));
 }
 
 }  // namespace

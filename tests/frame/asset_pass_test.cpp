@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/channels.h"
 #include "frame/startup.h"
 #include "tests/support/scripted_module.h"
 #include "tools/data_set.h"
@@ -42,8 +43,8 @@ PassRun runPass(const std::vector<Criterion>& criteria, long lowest, long highes
   try {
     runAssetPass(module, sequence, AssetNumberSource::Master2, steps);
   } catch (const LeaveForMenu&) {}
-  run.read = module.channels.master1->recordsRead();
-  EXPECT_EQ(run.read, module.channels.master2->recordsRead());
+  run.read = module.channels().file(DataFile::Master1).recordsRead();
+  EXPECT_EQ(run.read, module.channels().file(DataFile::Master2).recordsRead());
   return run;
 }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "frame/printer_channel.h"
+#include "host/host.h"
 #include "host/script_backend.h"
 #include "tests/support/console_support.h"
 #include "tests/support/parameter_block_builder.h"
@@ -95,8 +97,8 @@ TEST(PrintingFrameTest, F10AtTheAlignmentPromptLeavesWithoutOpeningThePrinter) {
   PrintingModule fixture("<F10> a");
   fixture.module.armCancel();
   EXPECT_THROW(preparePrinting(fixture.module), LeaveForMenu);
-  EXPECT_EQ(fixture.module.channels.printer, nullptr);
   EXPECT_FALSE(std::filesystem::exists(fixture.printerFile()));
+  EXPECT_EQ(fixture.module.whatIsIncomplete(), "") << "no printout was begun";
 }
 
 struct SetupCase {
@@ -112,9 +114,9 @@ class PrinterSetupTest : public testing::TestWithParam<SetupCase> {};
 
 TEST_P(PrinterSetupTest, TheSetUpStringIsALineOfItsOwn) {
   PrintingModule fixture("", GetParam().flag, GetParam().pitch);
-  PrinterChannel channel = openPrinter(fixture.module);
+  PrinterChannel channel(fixture.module);
   channel.pageStart();
-  closePrinter(fixture.module);
+  channel.finish();
   EXPECT_EQ(fixture.printed(), GetParam().bytes);
 }
 
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, PrinterSetupTest, testing::Values(SetupCase{"Low
 TEST(PrintingFrameTest, F1PausesBetweenTwoLinesUntilAKeyAndPrintingGoesOn) {
   PrintingModule fixture("a @2:<F1> <F2> k");
   preparePrinting(fixture.module);
-  PrinterChannel channel = openPrinter(fixture.module);
+  PrinterChannel channel(fixture.module);
   fixture.printLines(channel, {"one", "two", "three"});
 
   ASSERT_EQ(fixture.screens.size(), 1u);  // the probe, pressed during the pause
@@ -134,7 +136,7 @@ TEST(PrintingFrameTest, F1PausesBetweenTwoLinesUntilAKeyAndPrintingGoesOn) {
   test::expectCells(fixture.screens[0], 14, 27, "F1 ", kHighlight);
   EXPECT_EQ(fixture.printedAtProbe[0], line("one") + line("two")) << "on paper before the pause waits";
   test::expectCells(fixture.screen(), 18, 27, std::string(35, ' '), kNormal);
-  closePrinter(fixture.module);
+  channel.finish();
   EXPECT_EQ(fixture.printed(), line("one") + line("two") + line("three"));
 }
 
@@ -142,7 +144,7 @@ TEST(PrintingFrameTest, F10DuringThePauseLeavesAndNothingMoreIsPrinted) {
   PrintingModule fixture("a @1:<F1> <F10> k");
   fixture.module.armCancel();
   preparePrinting(fixture.module);
-  PrinterChannel channel = openPrinter(fixture.module);
+  PrinterChannel channel(fixture.module);
   EXPECT_THROW(fixture.printLines(channel, {"one", "two"}), LeaveForMenu);
   EXPECT_EQ(fixture.printed(), line("one"));
 }
