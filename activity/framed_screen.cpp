@@ -1,6 +1,7 @@
 #include "activity/framed_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "frame/screens.h"
 
@@ -26,14 +27,13 @@ void ShowFramedScreen(ActivityModule& activity) {
   module.console().setCursorShape(params.cursorStart, params.cursorStop);
   board.SetAttributes(params.normalForeground, params.highlight, params.background);
 
-  MessageTable& table = board.messageTable;
-  table.set(1, FrameLine(kTopLeft, kHorizontal, kTopRight), 1);
-  for (int k = 2; k <= 22; ++k) table.set(k, FrameLine(kVertical, ' ', kVertical), k);
-  table.set(kDividerRow, FrameLine(kDividerLeft, kHorizontal, kDividerRight), kDividerRow);
-  table.set(23, FrameLine(kBottomLeft, kHorizontal, kBottomRight), 23);
-  board.messageCount = 23;
-  board.messageAttribute = board.normalAttribute;
-  board.ShowMessages();
+  // Entry k is row k.
+  std::vector<MessageEntry> frame;
+  frame.push_back({FrameLine(kTopLeft, kHorizontal, kTopRight), 1});
+  for (int k = 2; k <= 22; ++k) frame.push_back({FrameLine(kVertical, ' ', kVertical), k});
+  frame[kDividerRow - 1].text = FrameLine(kDividerLeft, kHorizontal, kDividerRight);
+  frame.push_back({FrameLine(kBottomLeft, kHorizontal, kBottomRight), 23});
+  board.showMessages(frame, board.normalAttribute);
   board.ClearUpperArea(8);
 }
 

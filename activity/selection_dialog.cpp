@@ -60,13 +60,9 @@ bool AskMethod(ActivityModule& activity, ReportSelection& selection) {
   const std::vector<std::string> options = {"1.  By Classification", "2.  By Location      ",
                                             "3.  By " + selection.userField1Caption,
                                             "4.  By " + selection.userField2Caption};
-  MessageTable& table = board.messageTable;
-  table.set(1, "Choose the Activity Selection Method :", 11, 20);
-  for (std::size_t i = 0; i < options.size(); ++i)
-    table.set(static_cast<int>(i) + 2, options[i], 13 + static_cast<int>(i), 28);
-  board.messageCount = 5;
-  board.messageAttribute = board.highlightAttribute;
-  board.ShowMessages();
+  std::vector<MessageEntry> messages{{"Choose the Activity Selection Method :", 11, 20}};
+  for (std::size_t i = 0; i < options.size(); ++i) messages.push_back({options[i], 13 + static_cast<int>(i), 28});
+  board.showMessages(messages, board.highlightAttribute);
 
   const std::optional<int> choice = AskChoice(activity, 11, 60, 4);
   if (!choice) return false;
@@ -96,20 +92,18 @@ bool AskBook(ActivityModule& activity, ReportSelection& selection) {
   for (int book = 1; book <= records::kBooks; ++book)
     if (module.company().text(field::bookInUse(book)) == "Y") books.push_back(book);
 
-  MessageTable& table = board.messageTable;
   std::vector<std::string> options;
+  std::vector<MessageEntry> messages;
   for (std::size_t i = 0; i < books.size(); ++i) {
     std::string option = " ";
     option += std::to_string(i + 1);
     option += BookOption(module.company(), books[i]);
     options.push_back(std::move(option));
-    table.set(static_cast<int>(i) + 1, options.back(), 13 + static_cast<int>(i), 32);
+    messages.push_back({options.back(), 13 + static_cast<int>(i), 32});
   }
   const int count = static_cast<int>(books.size());
-  table.set(count + 1, "Select the book to be used : ", 11, 24);
-  board.messageCount = count + 1;
-  board.messageAttribute = board.highlightAttribute;
-  board.ShowMessages();
+  messages.push_back({"Select the book to be used : ", 11, 24});
+  board.showMessages(messages, board.highlightAttribute);
 
   const std::optional<int> choice = AskChoice(activity, 11, 54, count);
   if (!choice) return false;

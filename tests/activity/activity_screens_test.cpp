@@ -107,8 +107,7 @@ TEST(ActivityStartUp, KeepsTheCompanySummaryAndEndsOnTheFramedScreen) {
   EXPECT_TRUE(rowIsBlank(screen, 24));
   EXPECT_EQ(screen.cursor().startLine, 3);
   EXPECT_EQ(screen.cursor().stopLine, 5);
-  EXPECT_EQ(run.activity->board.messageCount, 8);
-  EXPECT_EQ(run.activity->board.messageAttribute, kNormal);
+  EXPECT_EQ(run.activity->board.messageCount(), 8);
   EXPECT_TRUE(run.recording.tones.empty());
 }
 
@@ -166,8 +165,7 @@ TEST(ActivityRecoveryScreen, OnTheFramedScreenTheMessageIsInTheHighlightAttribut
   expectCells(after, 21, 3, std::string(75, ' '), kNormal);
   expectCells(after, 24, 3, std::string(75, ' '), kNormal);
   expectCells(after, 21, 1, "\xBA", kNormal);  // the frame stays
-  EXPECT_EQ(run.activity->board.messageCount, 11);
-  EXPECT_EQ(run.activity->board.messageAttribute, kNormal);
+  EXPECT_EQ(run.activity->board.messageCount(), 11);
   // Cursor output from here on is in the error colour on the background.
   EXPECT_EQ(run.module->console().currentAttribute(), 0x1C);
 }
