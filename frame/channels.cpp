@@ -5,9 +5,8 @@
 
 namespace tx {
 
-host::RandomFile& Channels::open(DataFile which, const host::Drives& drives, std::string_view name,
-                                 std::size_t recordLength) {
-  return data(which).emplace(drives, name, recordLength);
+void Channels::open(DataFile which, const host::Drives& drives, std::string_view name, std::size_t recordLength) {
+  data(which).emplace(drives, name, recordLength);
 }
 
 host::RandomFile& Channels::file(DataFile which) {
@@ -16,9 +15,8 @@ host::RandomFile& Channels::file(DataFile which) {
   return *file;
 }
 
-host::TextOutputFile& Channels::openExport(const host::Drives& drives, std::string_view name) {
+void Channels::openExport(const host::Drives& drives, std::string_view name) {
   exportFile_ = std::make_unique<host::TextOutputFile>(drives, name);
-  return *exportFile_;
 }
 
 host::TextOutputFile& Channels::exportFile() {

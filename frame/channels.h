@@ -19,9 +19,9 @@ enum class DataFile { Company, Master1, Master2 };
 
 class Channels {
  public:
-  // Opens a data file of the data drive for reading; a missing one is
+  // Opens a data file (by its DOS name) for reading; a missing one is
   // created empty, as a random-access open does. An open one is replaced.
-  host::RandomFile& open(DataFile which, const host::Drives& drives, std::string_view name, std::size_t recordLength);
+  void open(DataFile which, const host::Drives& drives, std::string_view name, std::size_t recordLength);
   // The open data file; one that is not open is a bad file number (52).
   host::RandomFile& file(DataFile which);
   bool isOpen(DataFile which) const { return data(which).has_value(); }
@@ -29,7 +29,7 @@ class Channels {
 
   // The export file, created anew (an open one is replaced), and the open
   // one; one that is not open is a bad file number (52).
-  host::TextOutputFile& openExport(const host::Drives& drives, std::string_view name);
+  void openExport(const host::Drives& drives, std::string_view name);
   host::TextOutputFile& exportFile();
 
   // Closes every file. An export that had not ended is abandoned, and noted

@@ -66,11 +66,9 @@ void dataDisketteNotLoaded(Module& module) {
 
 // Opens a master file; a missing one is left behind as an empty file.
 void openMaster(Module& module, DataFile which, std::string_view name, std::size_t recordLength) {
-  const host::RandomFile& file = module.run(
-      Step::OpenMaster, [&]() -> auto& {
-        return module.channels().open(which, module.drives(), module.dataFile(name), recordLength);
-      });
-  if (file.length() == 0) noFixedAssets(module);
+  Channels& channels = module.channels();
+  module.run(Step::OpenMaster, [&] { channels.open(which, module.drives(), module.dataFile(name), recordLength); });
+  if (channels.file(which).length() == 0) noFixedAssets(module);
 }
 
 }  // namespace
@@ -125,12 +123,11 @@ void changeToDataSubdirectory(Module& module) {
 }
 
 bool openCompanyChannel(Module& module, std::size_t recordLength) {
-  const host::RandomFile& file = module.run(
-      Step::OpenCompany, [&]() -> auto& {
-        return module.channels().open(DataFile::Company, module.drives(), module.dataFile(kCompanyFileName),
-                                      recordLength);
-      });
-  return file.length() != 0;
+  Channels& channels = module.channels();
+  module.run(Step::OpenCompany, [&] {
+    channels.open(DataFile::Company, module.drives(), module.dataFile(kCompanyFileName), recordLength);
+  });
+  return channels.file(DataFile::Company).length() != 0;
 }
 
 void removeEmptyCompanyFile(Module& module) {
