@@ -38,8 +38,10 @@ std::string parameterBlock(std::string_view setupFlag, std::string_view pitch) {
 // directory. F2 is armed as a probe: pressed in a script, it records the
 // screen and the bytes on paper at that moment.
 struct PrintingModule {
-  explicit PrintingModule(std::string_view keys, std::string_view setupFlag = "N", std::string_view pitch = "10")
-      : host(settings(dir), std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt)),
+  explicit PrintingModule(std::string_view keys, std::string_view setupFlag = "N", std::string_view pitch = "10",
+                          std::string failpoints = "")
+      : host(settings(dir, std::move(failpoints)),
+             std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt)),
         module(host, ParameterBlock::parse(parameterBlock(setupFlag, pitch))) {
     module.console().arm(host::keys::function(2), [this] {
       screens.push_back(module.console().screen());
@@ -47,10 +49,11 @@ struct PrintingModule {
     });
   }
 
-  static host::HostSettings settings(const test::TempDir& dir) {
+  static host::HostSettings settings(const test::TempDir& dir, std::string failpoints) {
     host::HostSettings s;
     s.driveRoots = {{'C', dir.path()}};
     s.printer = (dir / "printer.out").string();
+    s.failpoints = std::move(failpoints);
     return s;
   }
   std::filesystem::path printerFile() const { return dir / "printer.out"; }
@@ -124,6 +127,22 @@ TEST_P(PrinterSetupTest, TheSetUpStringIsALineOfItsOwn) {
 // cases form_print_setup_*; here only what those do not show.
 INSTANTIATE_TEST_SUITE_P(Flags, PrinterSetupTest, testing::Values(SetupCase{"LowerCaseFlag", "y", "12", line("<P>")}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An error recovery whose every answer leaves for the menu.
+class LeavingRecovery : public Recovery {
+ public:
+  void handle(const Failure&) override { throw LeaveForMenu{}; }
+};
+
+TEST(PrintingFrameTest, ASetUpStringThatCannotBePrintedLeavesThePrintoutAbandoned) {
+  PrintingModule fixture("x", "Y", "10", "print=27");
+  fixture.module.installRecovery(std::make_unique<LeavingRecovery>());
+  EXPECT_THROW({ PrinterChannel channel(fixture.module); }, LeaveForMenu);
+  EXPECT_EQ(fixture.module.whatIsIncomplete(), "the printout is incomplete: printing was cut short after 0 lines");
+  // Nothing of the channel is left behind: a wait for a key flushes no printer.
+  EXPECT_EQ(fixture.module.console().readKey(), host::Key::character('x'));
+  EXPECT_EQ(fixture.printed(), "");
+}
 
 TEST(PrintingFrameTest, F1PausesBetweenTwoLinesUntilAKeyAndPrintingGoesOn) {
   PrintingModule fixture("a @2:<F1> <F2> k");
