@@ -2,21 +2,16 @@
 
 #include "activity/extraction.h"
 #include "activity/key_hint.h"
+#include "activity/report_pages.h"
 #include "activity/report_printer.h"
 #include "frame/asset_reread.h"
+#include "frame/channels.h"
 #include "frame/printing_frame.h"
 #include "frame/screens.h"
 
 namespace tx::activity {
 
 namespace {
-
-// Page breaks: the acquisition section fills a page further than the
-// disposition section, whose lines are wider; the last test before the
-// disposition totals is one line later.
-constexpr int kAcquisitionPageLimit = 59;
-constexpr int kDispositionPageLimit = 52;
-constexpr int kDispositionTotalsLimit = 53;
 
 void showPrinting(MessageBoard& board) { board.showCentred("P R I N T I N G", 14, board.highlightAttribute); }
 
@@ -79,18 +74,17 @@ class StopKey {
 void printSections(ActivityModule& activity, const ActivityList& acquisitions, Extraction& extraction,
                    const ReportSelection& selection) {
   Module& module = activity.module;
-  PrinterChannel channel = openPrinter(module);
+  PrinterChannel channel(module);
   showStopHint(module);
   const StopKey stopKey(activity, channel);
-  channel.restartPageCount();
 
   ReportPrinter printer(activity, selection, channel);
   printer.beginSection(Phase::Acquisitions);
   printer.pageHeading();
-  printSection(activity, printer, acquisitions, kAcquisitionPageLimit);
-  printer.breakPageAt(kAcquisitionPageLimit);
+  printSection(activity, printer, acquisitions, page_lines::kAcquisitionLimit);
+  printer.breakPageAt(page_lines::kAcquisitionLimit);
   printer.sectionTotal();
-  printer.breakPageAt(kAcquisitionPageLimit);
+  printer.breakPageAt(page_lines::kAcquisitionLimit);
 
   const ActivityList dispositions = extraction.extract(Phase::Dispositions);
   const ExactSum acquisitionsCost = printer.sectionCost();
@@ -98,14 +92,14 @@ void printSections(ActivityModule& activity, const ActivityList& acquisitions, E
   showPrinting(activity.board);
   channel.formFeedLine();
   printer.pageHeading();
-  printSection(activity, printer, dispositions, kDispositionPageLimit);
-  printer.breakPageAt(kDispositionTotalsLimit);
+  printSection(activity, printer, dispositions, page_lines::kDispositionLimit);
+  printer.breakPageAt(page_lines::kDispositionTotalsLimit);
   printer.emptyLine();
   printer.sectionTotal();
   printer.costSummary(extraction.beginningCost(), acquisitionsCost);
   channel.formFeedLine();
-  closePrinter(module);  // the printout has ended: a printer command's status is looked at
-  module.channels.closeAll();
+  channel.finish();  // the printout has ended: a printer command's status is looked at
+  module.channels().closeAll();
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ void ActivityRecovery::handle(const Failure& failure) {
 void ActivityRecovery::errorExit(const Failure& failure) {
   Module& module = activity_.module;
   MessageBoard& board = activity_.board;
-  MessageTable& table = board.messageTable;
 
   // The title area is cleared; later cursor output is in the error colour.
   module.useHighlightColour();
@@ -41,21 +40,18 @@ void ActivityRecovery::errorExit(const Failure& failure) {
 
   const std::vector<std::string> lines =
       errorLines(failure.code, module.params().dataDrive, stepInfo(failure.step).location);
-  for (std::size_t i = 0; i < lines.size(); ++i) table.set(static_cast<int>(i) + 1, lines[i], kLineRows.at(i));
-  board.messageCount = static_cast<int>(lines.size());
-  board.messageAttribute = board.visibleHighlight();
-  board.centreMessages();
-  board.showMessages();
+  std::vector<MessageEntry> messages;
+  for (std::size_t i = 0; i < lines.size(); ++i) messages.push_back({lines[i], kLineRows.at(i)});
+  board.showMessages(messages, board.visibleHighlight(), Placing::Centred);
 
   // The prompt takes entry 1; the further lines are shown again with it.
-  board.messageAttribute = board.visibleHighlight();
-  table.set(1, std::string(kPressAnyKey), 24);
-  board.centreMessages();
-  board.showMessages();
+  const MessageEntry prompt[] = {{std::string(kPressAnyKey), 24}};
+  board.showMessages(prompt, board.visibleHighlight(), Placing::Centred, static_cast<int>(lines.size()));
   waitForKey(module);
   board.clearWorkArea();
-  table.set(1, kBlankLine, 24, 3);
-  board.showMessages();
+  // Entry 1 blanks the prompt; entries 2-11 still blank the work area and are shown again.
+  const MessageEntry blank[] = {{kBlankLine, 24, 3}};
+  board.showMessages(blank, board.normalAttribute, Placing::AsGiven, MessageBoard::kWorkAreaEntries);
   throw LeaveForMenu{};
 }
 

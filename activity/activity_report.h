@@ -5,6 +5,7 @@
 
 #include "activity/activity_module.h"
 #include "frame/program.h"
+#include "host/host.h"
 
 namespace tx::activity {
 

@@ -1,5 +1,6 @@
 #include "activity/activity_return.h"
 
+#include "frame/channels.h"
 #include "frame/error_messages.h"
 #include "frame/return_to_menu.h"
 #include "frame/screens.h"
@@ -14,7 +15,7 @@ void programDiskettePrompt(ActivityModule& activity) {
   module.useNormalColour();
   module.console().clear();
   attentionTone(module);
-  module.channels.closeAll();
+  module.channels().closeAll();
   board.showCentredPair(kLoadProgramDiskette3, 12, kPressAnyKeyToContinue, 14, board.visibleNormal());
   waitForKey(module);
   throw RepeatHandOver{};

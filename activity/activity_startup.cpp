@@ -6,6 +6,8 @@
 
 #include "activity/activity_recovery.h"
 #include "activity/framed_screen.h"
+#include "frame/channels.h"
+#include "frame/records.h"
 #include "frame/screens.h"
 #include "frame/startup.h"
 #include "host/files.h"
@@ -66,7 +68,7 @@ void dataDiskPrompt(ActivityModule& activity) {
   Module& module = activity.module;
   MessageBoard& board = activity.board;
   attentionTone(module);
-  module.channels.closeAll();
+  module.channels().closeAll();
   board.clearWorkArea();
   board.showCentredPair("120 - PLEASE LOAD THE TALLIX VERSION 4.01 DATA DISK", 12,
                         "Press ENTER to Continue - ESC to Exit", 14, board.visibleHighlight());

@@ -6,6 +6,7 @@
 #include "activity/padded_number.h"
 #include "frame/array_sort.h"
 #include "frame/asset_reread.h"
+#include "frame/channels.h"
 #include "frame/error_messages.h"
 #include "frame/number_forms.h"
 #include "frame/screens.h"
@@ -19,8 +20,8 @@ constexpr int kProgressRow = 17;
 constexpr int kTextSortFull = 2;
 constexpr int kAscending = 0;
 
-void openMaster(Module& module, std::optional<host::RandomFile>& file, std::string_view name, std::size_t length) {
-  module.run(Step::OpenMaster, [&] { file.emplace(module.drives(), module.dataFile(name), length); });
+void openMaster(Module& module, DataFile file, std::string_view name, std::size_t length) {
+  module.run(Step::OpenMaster, [&] { module.channels().open(file, module.drives(), module.dataFile(name), length); });
 }
 
 }  // namespace
@@ -32,9 +33,9 @@ void Extraction::prepare() {
   Module& module = activity_.module;
   selectDataFiles(module);
   activity_.board.clearWorkArea();
-  window_ = ActivityWindow::of(selection_.reportYear, module.company.yearEndMonth());
-  openMaster(module, module.channels.master1, "MASTER1.LDG", records::kMaster1Length);
-  openMaster(module, module.channels.master2, "MASTER2.LDG", records::kMaster2Length);
+  window_ = ActivityWindow::of(selection_.reportYear, module.company().yearEndMonth());
+  openMaster(module, DataFile::Master1, "MASTER1.LDG", records::kMaster1Length);
+  openMaster(module, DataFile::Master2, "MASTER2.LDG", records::kMaster2Length);
 }
 
 ActivityList Extraction::extract(Phase phase) {
@@ -45,7 +46,7 @@ ActivityList Extraction::extract(Phase phase) {
 
   board.showCentred("E X T R A C T I N G", 14, board.blinkingHighlightAttribute);
   board.showCentred(acquisitions ? "( Acquisitions )" : "( Dispositions )", 15, board.normalAttribute);
-  const long recordCount = module.company.assetRecordCount();
+  const long recordCount = module.company().assetRecordCount();
   console.setCursorVisible(false);
   console.printAt(kProgressRow, 29,
                   "Asset     1  of " + printedNumber(static_cast<long double>(recordCount), Precision::Single));
@@ -113,7 +114,7 @@ void Extraction::checkKeyboard() {
   module.useNormalColour();
   if (waitForYesNo(module, false) == YesNo::Yes) {
     board.clearWorkArea();
-    module.channels.closeAll();
+    module.channels().closeAll();
     throw RestartModule{};
   }
   board.blankRow(20);

@@ -1,6 +1,7 @@
 #include "activity/framed_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "frame/screens.h"
 
@@ -26,14 +27,13 @@ void showFramedScreen(ActivityModule& activity) {
   module.console().setCursorShape(params.cursorStart, params.cursorStop);
   board.setAttributes(params.normalForeground, params.highlight, params.background);
 
-  MessageTable& table = board.messageTable;
-  table.set(1, frameLine(kTopLeft, kHorizontal, kTopRight), 1);
-  for (int k = 2; k <= 22; ++k) table.set(k, frameLine(kVertical, ' ', kVertical), k);
-  table.set(kDividerRow, frameLine(kDividerLeft, kHorizontal, kDividerRight), kDividerRow);
-  table.set(23, frameLine(kBottomLeft, kHorizontal, kBottomRight), 23);
-  board.messageCount = 23;
-  board.messageAttribute = board.normalAttribute;
-  board.showMessages();
+  // Entry k is row k.
+  std::vector<MessageEntry> frame;
+  frame.push_back({frameLine(kTopLeft, kHorizontal, kTopRight), 1});
+  for (int k = 2; k <= 22; ++k) frame.push_back({frameLine(kVertical, ' ', kVertical), k});
+  frame[kDividerRow - 1].text = frameLine(kDividerLeft, kHorizontal, kDividerRight);
+  frame.push_back({frameLine(kBottomLeft, kHorizontal, kBottomRight), 23});
+  board.showMessages(frame, board.normalAttribute);
   board.clearUpperArea(8);
 }
 

@@ -1,5 +1,7 @@
 #include "activity/key_hint.h"
 
+#include "host/console.h"
+
 namespace tx::activity {
 
 void showKeyHint(Module& module, int column, std::string_view before, std::string_view key, std::string_view after) {

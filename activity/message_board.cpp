@@ -1,5 +1,6 @@
 #include "activity/message_board.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tx::activity {
@@ -16,12 +17,16 @@ void MessageBoard::setAttributes(int normalForeground, int highlight, int backgr
   blinkingHighlightAttribute = host::cellAttribute(highlight + 16, background);
 }
 
-void MessageBoard::showMessages() {
-  for (int k = 1; k <= messageCount; ++k) {
-    const MessageEntry& entry = messageTable.entry(k);
-    putScreenText(console_, entry.text, entry.row, entry.column, messageAttribute);
+void MessageBoard::showMessages(std::span<const MessageEntry> messages, std::uint8_t attribute, Placing placing,
+                                std::optional<int> count) {
+  int k = 0;
+  for (const MessageEntry& message : messages) table_.entry(++k) = message;
+  messageCount_ = std::max(k, count.value_or(0));
+  for (k = 1; k <= messageCount_; ++k) {
+    MessageEntry& entry = table_.entry(k);
+    if (placing == Placing::Centred) entry.column = centredColumn(entry.text.size());
+    putScreenText(console_, entry.text, entry.row, entry.column, attribute);
   }
-  messageAttribute = normalAttribute;
 }
 
 int centredColumn(std::size_t length) {
@@ -29,48 +34,32 @@ int centredColumn(std::size_t length) {
   return static_cast<int>(std::lround((78.0 - static_cast<double>(length)) * 0.5));
 }
 
-void MessageBoard::centreMessages() {
-  for (int k = 1; k <= messageCount; ++k) {
-    MessageEntry& entry = messageTable.entry(k);
-    entry.column = centredColumn(entry.text.size());
-  }
-}
-
 void MessageBoard::clearWorkArea() {
-  for (int k = 1; k <= 11; ++k) messageTable.set(k, kBlankLine, k + 10, 3);
-  messageCount = 11;
-  showMessages();
+  std::array<MessageEntry, kWorkAreaEntries> blanks;
+  for (int k = 1; k <= kWorkAreaEntries; ++k) blanks[static_cast<std::size_t>(k - 1)] = {kBlankLine, k + 10, 3};
+  showMessages(blanks, normalAttribute);
 }
 
 void MessageBoard::clearUpperArea(int n) {
-  for (int k = 1; k <= 7; ++k) messageTable.set(k, kBlankLine, k + 1, 3);
-  messageCount = n;
-  showMessages();
+  std::array<MessageEntry, 7> blanks;
+  for (int k = 1; k <= 7; ++k) blanks[static_cast<std::size_t>(k - 1)] = {kBlankLine, k + 1, 3};
+  showMessages(blanks, normalAttribute, Placing::AsGiven, n);
 }
 
 void MessageBoard::showCentred(std::string_view text, int row, std::uint8_t attribute) {
-  messageTable.set(1, std::string(text), row);
-  messageCount = 1;
-  centreMessages();
-  messageAttribute = attribute;
-  showMessages();
+  const MessageEntry entries[] = {{std::string(text), row}};
+  showMessages(entries, attribute, Placing::Centred);
 }
 
 void MessageBoard::showAt(std::string_view text, int row, int column, std::uint8_t attribute) {
-  messageTable.set(1, std::string(text), row, column);
-  messageCount = 1;
-  messageAttribute = attribute;
-  showMessages();
+  const MessageEntry entries[] = {{std::string(text), row, column}};
+  showMessages(entries, attribute);
 }
 
 void MessageBoard::showCentredPair(std::string_view first, int firstRow, std::string_view second, int secondRow,
                                    std::uint8_t attribute) {
-  messageTable.set(1, std::string(first), firstRow);
-  messageTable.set(2, std::string(second), secondRow);
-  messageCount = 2;
-  centreMessages();
-  messageAttribute = attribute;
-  showMessages();
+  const MessageEntry entries[] = {{std::string(first), firstRow}, {std::string(second), secondRow}};
+  showMessages(entries, attribute, Placing::Centred);
 }
 
 }  // namespace tx::activity

@@ -5,6 +5,8 @@
 // work areas and the frame itself all go through it.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,8 +17,11 @@ namespace tx::activity {
 struct MessageEntry {
   std::string text;  // code page 437 bytes
   int row = 0;       // 1-based
-  int column = 0;    // 1-based
+  int column = 1;    // 1-based
 };
+
+// Whether shown entries keep their columns or are centred on the frame.
+enum class Placing { AsGiven, Centred };
 
 // Entries 1 to 25; they keep their values until overwritten.
 class MessageTable {
@@ -25,7 +30,6 @@ class MessageTable {
 
   MessageEntry& entry(int k) { return entries_.at(static_cast<std::size_t>(k - 1)); }
   const MessageEntry& entry(int k) const { return entries_.at(static_cast<std::size_t>(k - 1)); }
-  void set(int k, std::string text, int row, int column = 1) { entry(k) = {std::move(text), row, column}; }
 
  private:
   std::array<MessageEntry, kEntries> entries_{};
@@ -41,11 +45,10 @@ void putScreenText(host::Console& console, std::string_view text, int row, int c
 
 class MessageBoard {
  public:
-  explicit MessageBoard(host::Console& console) : console_(console) {}
+  // Entries 1 to 11 blank the work area (rows 11-21).
+  static constexpr int kWorkAreaEntries = 11;
 
-  MessageTable messageTable;
-  int messageCount = 0;               // entries, from entry 1, the next show writes
-  std::uint8_t messageAttribute = 0;  // the attribute of the next show
+  explicit MessageBoard(host::Console& console) : console_(console) {}
 
   // Zero until the framed screen is first set up (after the company record
   // has been read).
@@ -63,12 +66,18 @@ class MessageBoard {
   // The normal attribute, or light grey on black while not yet set up.
   std::uint8_t visibleNormal() const { return normalAttribute != 0 ? normalAttribute : kLightGrey; }
 
-  // Entries 1 to messageCount in messageAttribute; then the attribute is
-  // back to normal.
-  void showMessages();
-  // Centres entries 1 to messageCount on the 78 columns of the frame.
-  void centreMessages();
-  // Blanks rows 11-21 (entries 1-11); messageCount stays 11.
+  // The one way the board shows messages: entries 1, 2, ... take
+  // `messages` (the entries after them keep what they hold); then the first
+  // `count` entries (those given, unless more are asked for: entries kept
+  // from before are shown again) are centred on the 78 columns of the frame
+  // when `placing` says so, and written in `attribute`.
+  void showMessages(std::span<const MessageEntry> messages, std::uint8_t attribute, Placing placing = Placing::AsGiven,
+                    std::optional<int> count = std::nullopt);
+  // How many entries the last show wrote, and an entry as it stands.
+  int messageCount() const { return messageCount_; }
+  const MessageEntry& entry(int k) const { return table_.entry(k); }
+
+  // Blanks rows 11-21 (entries 1-11); the count stays 11.
   void clearWorkArea();
   // The common two-line prompt: entries 1 and 2 at their rows, centred,
   // shown in `attribute`.
@@ -89,6 +98,8 @@ class MessageBoard {
   static constexpr std::uint8_t kLightGrey = 7;
 
   host::Console& console_;
+  MessageTable table_;
+  int messageCount_ = 0;
 };
 
 // The column that centres a text of `length` characters: (78 - length) / 2,

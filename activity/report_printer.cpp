@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "activity/asset_activity.h"
+#include "activity/report_pages.h"
 #include "frame/number_forms.h"
 #include "frame/printed_pieces.h"
+#include "host/host.h"
 
 namespace tx::activity {
 
@@ -43,22 +45,21 @@ void ReportPrinter::beginSection(Phase phase) {
 
 std::string ReportPrinter::monthAndYear() const {
   const std::string year = numberText(static_cast<std::int16_t>(selection_.reportYear));
-  return numberText(static_cast<std::int16_t>(activity_.module.company.yearEndMonth())) + "/" +
+  return numberText(static_cast<std::int16_t>(activity_.module.company().yearEndMonth())) + "/" +
          year.substr(year.size() - 2);
 }
 
 void ReportPrinter::pageHeading() {
-  lineCount_ = 0;
+  pages_.newPage();
   const host::DateTime now = activity_.module.host().clock().now();
   char date[16], time[16];
   std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month % 100, now.day % 100, now.year % 10000);
   std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour % 100, now.minute % 100, now.second % 100);
   const Piece first[] = {
-      {1, date}, {13, time}, {53, activity_.module.company.text(records::company::name)}, {121, "PAGE"}};
+      {1, date}, {13, time}, {53, activity_.module.company().text(records::company::name)}, {121, "PAGE"}};
   printPieces(channel_, first);
-  channel_.number(static_cast<std::int16_t>(channel_.pageNumber()));
+  channel_.number(pages_.page());
   channel_.endLine();
-  channel_.countNewPage();
 
   lineAt(46, "T A L L I X");
   lineAt(56, "Annual Activity Report");
@@ -69,7 +70,7 @@ void ReportPrinter::pageHeading() {
   const std::string line = "For All " + method.substr(0, method.find("  ")) + " using " + selection_.bookName;
   // Halves up, as the screens centre.
   lineAt(static_cast<int>(std::lround((PrinterChannel::kWidth - static_cast<double>(line.size())) / 2)), line);
-  lineCount_ += 3;
+  pages_.count(page_lines::kPageHeading);
   columnHeadings();
 }
 
@@ -87,11 +88,11 @@ void ReportPrinter::columnHeadings() {
   printPieceLine(channel_, headings1);
   printPieceLine(channel_, kColumnHeadings2);
   channel_.endLine();
-  lineCount_ += 6;
+  pages_.count(page_lines::kColumnHeadings);
 }
 
 void ReportPrinter::breakPageAt(int limit) {
-  if (lineCount_ < limit) return;
+  if (!pages_.reached(limit)) return;
   channel_.formFeedLine();
   pageHeading();
 }
@@ -135,7 +136,7 @@ void ReportPrinter::entry(const records::AssetRecords& asset) {
     channel_.masked(kAmountMask, sales);
   }
   channel_.endLine();
-  ++lineCount_;
+  pages_.count(page_lines::kDetailLine);
 }
 
 void ReportPrinter::totals(int count, const ExactSum& cost, const ExactSum& sales) {
@@ -155,7 +156,7 @@ void ReportPrinter::groupSubtotal() {
   channel_.moveTo(8);
   channel_.text(selection_.methodName + " : " + groupKey_);
   totals(groupCount_, groupCost_, groupSales_);
-  lineCount_ += 5;
+  pages_.count(page_lines::kGroupSubtotal);
   sectionCount_ += groupCount_;
   sectionCost_ += groupCost_;
   sectionSales_ += groupSales_;
@@ -179,7 +180,7 @@ void ReportPrinter::sectionTotal() {
   channel_.moveTo(8);
   channel_.text(selection_.methodName + " : ");
   totals(sectionCount_, sectionCost_, sectionSales_);
-  lineCount_ += 3;
+  pages_.count(page_lines::kSectionTotal);
 }
 
 void ReportPrinter::costSummary(const ExactSum& beginningCost, const ExactSum& acquisitionsCost) {
@@ -196,7 +197,7 @@ void ReportPrinter::costSummary(const ExactSum& beginningCost, const ExactSum& a
   const long double values[] = {beginningCost.value(), acquisitionsCost.value(), sectionCost_.value(), ending.value()};
   channel_.masked(kSummaryMask, values);
   channel_.endLine();
-  lineCount_ += 2;
+  pages_.count(page_lines::kCostSummary);
 }
 
 }  // namespace tx::activity

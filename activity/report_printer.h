@@ -1,14 +1,15 @@
 #pragma once
 // The printed layout of the activity report: page headings, column
 // headings, detail lines, group subtotals, section totals and the cost
-// summary, with the report's own count of lines on a page (fixed amounts
-// per piece, which is what its page breaks test).
+// summary, with the report's own count of lines on a page (the amounts of
+// activity/report_pages.h).
 #include <string>
 
 #include "activity/activity_module.h"
 #include "activity/extraction.h"
 #include "activity/report_selection.h"
 #include "frame/exact_sum.h"
+#include "frame/page_count.h"
 #include "frame/printer_channel.h"
 #include "frame/records.h"
 
@@ -20,8 +21,10 @@ class ReportPrinter {
 
   // Totals of both levels zero, no group yet.
   void beginSection(Phase phase);
+  // The next page's heading and column headings.
   void pageHeading();
-  // A form feed line and a new page heading once the count reaches `limit`.
+  // A form feed line and a new page heading once the count reaches `limit`
+  // (one of the limits of activity/report_pages.h).
   void breakPageAt(int limit);
   // One listed asset: a new group when its group field changes, then its
   // detail line. Inactive assets ("I") print nothing.
@@ -52,7 +55,7 @@ class ReportPrinter {
   const ReportSelection& selection_;
   PrinterChannel& channel_;
   Phase phase_ = Phase::Acquisitions;
-  int lineCount_ = 0;
+  PageCount pages_;
   std::string groupKey_;
   int groupCount_ = 0;
   ExactSum groupCost_, groupSales_;

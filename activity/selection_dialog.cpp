@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "activity/key_hint.h"
+#include "frame/channels.h"
 #include "frame/edit_field.h"
 #include "frame/function_library.h"
+#include "frame/records.h"
 #include "frame/screens.h"
 
 namespace tx::activity {
@@ -58,13 +60,9 @@ bool askMethod(ActivityModule& activity, ReportSelection& selection) {
   const std::vector<std::string> options = {"1.  By Classification", "2.  By Location      ",
                                             "3.  By " + selection.userField1Caption,
                                             "4.  By " + selection.userField2Caption};
-  MessageTable& table = board.messageTable;
-  table.set(1, "Choose the Activity Selection Method :", 11, 20);
-  for (std::size_t i = 0; i < options.size(); ++i)
-    table.set(static_cast<int>(i) + 2, options[i], 13 + static_cast<int>(i), 28);
-  board.messageCount = 5;
-  board.messageAttribute = board.highlightAttribute;
-  board.showMessages();
+  std::vector<MessageEntry> messages{{"Choose the Activity Selection Method :", 11, 20}};
+  for (std::size_t i = 0; i < options.size(); ++i) messages.push_back({options[i], 13 + static_cast<int>(i), 28});
+  board.showMessages(messages, board.highlightAttribute);
 
   const std::optional<int> choice = askChoice(activity, 11, 60, 4);
   if (!choice) return false;
@@ -92,22 +90,20 @@ bool askBook(ActivityModule& activity, ReportSelection& selection) {
   MessageBoard& board = activity.board;
   std::vector<int> books;
   for (int book = 1; book <= records::kBooks; ++book)
-    if (module.company.text(field::bookInUse(book)) == "Y") books.push_back(book);
+    if (module.company().text(field::bookInUse(book)) == "Y") books.push_back(book);
 
-  MessageTable& table = board.messageTable;
   std::vector<std::string> options;
+  std::vector<MessageEntry> messages;
   for (std::size_t i = 0; i < books.size(); ++i) {
     std::string option = " ";
     option += std::to_string(i + 1);
-    option += bookOption(module.company, books[i]);
+    option += bookOption(module.company(), books[i]);
     options.push_back(std::move(option));
-    table.set(static_cast<int>(i) + 1, options.back(), 13 + static_cast<int>(i), 32);
+    messages.push_back({options.back(), 13 + static_cast<int>(i), 32});
   }
   const int count = static_cast<int>(books.size());
-  table.set(count + 1, "Select the book to be used : ", 11, 24);
-  board.messageCount = count + 1;
-  board.messageAttribute = board.highlightAttribute;
-  board.showMessages();
+  messages.push_back({"Select the book to be used : ", 11, 24});
+  board.showMessages(messages, board.highlightAttribute);
 
   const std::optional<int> choice = askChoice(activity, 11, 54, count);
   if (!choice) return false;
@@ -115,7 +111,7 @@ bool askBook(ActivityModule& activity, ReportSelection& selection) {
   selection.bookName = options[static_cast<std::size_t>(*choice - 1)].substr(4);
   board.showAt("BOOK = " + selection.bookName, 8, 30, board.normalAttribute);
   board.clearWorkArea();
-  module.channels.closeAll();
+  module.channels().closeAll();
   return true;
 }
 
@@ -132,14 +128,14 @@ DialogOutcome confirm(ActivityModule& activity) {
   }
   board.clearUpperArea(7);
   board.clearWorkArea();
-  module.channels.closeAll();
+  module.channels().closeAll();
   return DialogOutcome::Restart;
 }
 
 }  // namespace
 
 DialogOutcome runSelectionDialog(ActivityModule& activity, ReportSelection& selection) {
-  const records::CompanyRecord& company = activity.module.company;
+  const records::CompanyRecord& company = activity.module.company();
   selection.userField1Caption = company.text(field::userField1Caption);
   selection.userField2Caption = company.text(field::userField2Caption);
   enum class Question { Year, Method, Book } question = Question::Year;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/module.h"
+#include "frame/channels.h"
 #include "host/files.h"
 
 namespace tx::export_ {

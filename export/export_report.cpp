@@ -4,6 +4,7 @@
 #include "export/export_line.h"
 #include "export/export_startup.h"
 #include "frame/asset_pass.h"
+#include "frame/channels.h"
 #include "frame/screens.h"
 
 namespace tx::export_ {
@@ -13,7 +14,7 @@ namespace tx::export_ {
 void ExportReport::askForOutputDiskette() {
   Module& module = module_;
   const std::string& drive = exportDrive_;
-  const bool exportToCurrentDrive = !drive.empty() && drive[0] - 'A' == module.currentDrive;
+  const bool exportToCurrentDrive = !drive.empty() && drive[0] - 'A' == module.currentDrive();
   if (!exportToCurrentDrive || module.params().fixedDiskFlag == "Y") return;
   showFramedScreen(module);
   showText(module, 14, 19, "Remove TALLIX Program Diskette #3 in Drive " + drive);
@@ -33,8 +34,7 @@ void ExportReport::work() {
   host::TextOutputFile* file = nullptr;
   module.run(Step::OpenExport, [&] {
     auto exportFile = std::make_unique<ExportFile>(module.drives(), exportDrive_ + ":master.asc");
-    file = &exportFile->file();
-    module.channels.output = std::move(exportFile);
+    file = &module.channels().openOutput(std::move(exportFile)).file();
   });
   const auto writeLine = [&](records::AssetRecords& asset, long) {
     module.run(Step::WriteExport, [&] { file->commitLine(writeExportLine(file->lineSpace(kExportLineRoom), asset)); });

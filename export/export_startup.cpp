@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "frame/channels.h"
 #include "frame/error_recovery.h"
 #include "frame/return_to_menu.h"
 #include "frame/startup.h"
+#include "host/console.h"
 #include "host/error_codes.h"
 
 namespace tx::export_ {
@@ -59,7 +61,7 @@ SequenceFile startUp(Module& module, std::string& exportDrive) {
   exportDrive = sequence.exportDrive;
   selectDataDirectory(module);
   openCompanyFile(module, kShortCompanyLength);
-  module.channels.closeAll();
+  module.channels().closeAll();
   openMasterFiles(module);
   return sequence;
 }

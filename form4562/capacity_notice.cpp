@@ -6,6 +6,7 @@
 #include "frame/error_messages.h"
 #include "frame/printing_frame.h"
 #include "frame/screens.h"
+#include "host/host.h"
 
 namespace tx::form4562 {
 

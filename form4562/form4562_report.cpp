@@ -12,7 +12,10 @@
 #include "form4562/schedules.h"
 #include "form4562/string_space.h"
 #include "frame/asset_pass.h"
+#include "frame/printer_channel.h"
 #include "frame/printing_frame.h"
+#include "frame/records.h"
+#include "host/host.h"
 
 namespace tx::form4562 {
 
@@ -27,7 +30,7 @@ struct StoreShort {};
 void Form4562Report::work() {
   lines_.emplace(stringSpaceSetting(module_.host().settings()));  // a size too large stops before anything is done
   sequence_ = startUp(module_);
-  window_ = TaxYearWindow::of(sequence_.taxYear, module_.company.yearEndMonth());
+  window_ = TaxYearWindow::of(sequence_.taxYear, module_.company().yearEndMonth());
   printReport(assignAssets());
 }
 
@@ -50,7 +53,7 @@ bool Form4562Report::assignAssets() {
 // the first; the string also follows the last page. The pages read no
 // record: each list entry keeps what they print of its asset.
 void Form4562Report::printReport(bool complete) {
-  const FormData data = formData(*lines_, sequence_, module_.company.text(records::company::name));
+  const FormData data = formData(*lines_, sequence_, module_.company().text(records::company::name));
   if (complete) {
     showSortingScreen(module_);
     preparePrinting(module_);
@@ -58,7 +61,7 @@ void Form4562Report::printReport(bool complete) {
     showCapacityNotice(module_);
     armPause(module_);
   }
-  PrinterChannel printer = openPrinter(module_);
+  PrinterChannel printer(module_);
   FormLayout out(printer);
   printPage1(out, data);
   out.pageStart();
@@ -67,6 +70,7 @@ void Form4562Report::printReport(bool complete) {
   printForm4562A(out, data);
   printSchedules(out, data);  // each schedule page begins with its own page-start string
   out.pageStart();
+  printer.finish();
 }
 
 int Form4562Report::returnToMenu() { return form4562::returnToMenu(module_); }

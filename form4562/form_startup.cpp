@@ -4,9 +4,11 @@
 
 #include "frame/error_recovery.h"
 #include "frame/exit_status.h"
+#include "frame/records.h"
 #include "frame/return_to_menu.h"
 #include "frame/screens.h"
 #include "frame/startup.h"
+#include "host/console.h"
 #include "host/error_codes.h"
 #include "host/program_start.h"
 

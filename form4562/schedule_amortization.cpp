@@ -11,7 +11,7 @@ constexpr Piece kHeadings1[] = {
     {17, "ASSET       DESCRIPTION OF         DATE           COST/           CODE      PERIOD     AMORTIZATION"}};
 constexpr Piece kHeadings2[] = {{17, " NO.          PROPERTY           ACQUIRED         BASIS          SECTION"}};
 constexpr ScheduleLayout kLayout{
-    "FORM 4562 ATTACHMENT: Part II - Amortization", 52, "Page  ", kHeadings1, kHeadings2, 4};
+    "FORM 4562 ATTACHMENT: Part II - Amortization", 52, "Page  ", kHeadings1, kHeadings2, kHeaderLines};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void printAmortizationSchedule(FormLayout& out, const LineList& amortization) {
   ScheduleTotals totals;
   pages.header();
   for (const KeptAsset& asset : amortization) {
-    pages.countLines(1);
+    pages.countLines(kRowLines);
     if (pages.full()) pages.header();
     const long double cost = asset.cost.value();
     const long double deduction = asset.currentDepreciation.value();

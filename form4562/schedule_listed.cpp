@@ -15,7 +15,7 @@ constexpr ScheduleLayout kLayout{"FORM 4562 ATTACHMENT: Part III Section A - Aut
                                  "Page ",
                                  kHeadings1,
                                  kHeadings2,
-                                 4};
+                                 kHeaderLines};
 
 }  // namespace
 
@@ -41,11 +41,11 @@ void printListedPropertySchedule(FormLayout& out, const LineList& listed) {
       out.amountAt(116, asset.section179Expense);
       totals.section179Expense += asset.section179Expense;
     }
-    pages.countLines(1);
+    pages.countLines(kRowLines);
     if (pages.full()) pages.header();
   });
   for (int i = 0; i < 3; ++i) out.endLine();  // the first one closes the last row
-  pages.countLines(3);
+  pages.countLines(kListedTotalsLines);
   if (pages.lines() > kPageLines) pages.header();
   out.rule();
   // The totals stand where the form puts them, not under their row columns

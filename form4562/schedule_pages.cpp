@@ -4,15 +4,15 @@ namespace tx::form4562 {
 
 void SchedulePages::header() {
   out_.pageStart();
-  ++page_;
+  pages_.newPage();
   out_.at(layout_.titleColumn, layout_.title);
   out_.at(115, layout_.pageLabel);
-  out_.number(page_);
+  out_.number(pages_.page());
   out_.endLine();
   out_.endLine();
   out_.headingLine(layout_.headings1);
   out_.headingLine(layout_.headings2);
-  lines_ = layout_.headerLines;
+  pages_.count(layout_.headerLines);
 }
 
 void printCostAndDeductionTotals(FormLayout& out, const ScheduleTotals& totals, int costColumn, int deductionColumn) {

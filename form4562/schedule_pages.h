@@ -2,14 +2,15 @@
 // The pages of one attachment schedule: its own page numbers (the first
 // header prints page 1) and its own line count, which the header sets and
 // the rows raise; a page break is simply another header. The line count is
-// the layout's, not the number of lines sent: each schedule says how far a
-// header counts and when a row breaks the page.
+// the layout's, not the number of lines sent: the amounts below say how far
+// a header and a row count, and each schedule when a row breaks the page.
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 #include "form4562/form_layout.h"
 #include "frame/exact_sum.h"
+#include "frame/page_count.h"
 
 namespace tx::form4562 {
 
@@ -19,11 +20,20 @@ struct ScheduleLayout {
   std::string_view pageLabel;  // at column 115, directly before the page number
   std::span<const Piece> headings1;
   std::span<const Piece> headings2;
-  std::int16_t headerLines;  // the line count a header leaves
+  int headerLines;  // the line count a header leaves: kHeaderLines or kSection179HeaderLines
 };
 
 // The line count at which a schedule's page is full.
-inline constexpr std::int16_t kPageLines = 58;
+inline constexpr int kPageLines = 58;
+// What a header leaves: after the page-start string it prints four lines
+// (the title line, an empty line, two heading lines), which the Section 179
+// schedules count as eight.
+inline constexpr int kHeaderLines = 4;
+inline constexpr int kSection179HeaderLines = 8;
+// What each row adds.
+inline constexpr int kRowLines = 1;
+// The three line ends before the Part III schedule's TOTALS block.
+inline constexpr int kListedTotalsLines = 3;
 
 class SchedulePages {
  public:
@@ -33,15 +43,14 @@ class SchedulePages {
   // the title line with the next page number, an empty line and the two
   // heading lines.
   void header();
-  void countLines(int lines) { lines_ = static_cast<std::int16_t>(lines_ + lines); }
-  std::int16_t lines() const { return lines_; }
-  bool full() const { return lines_ >= kPageLines; }
+  void countLines(int lines) { pages_.count(lines); }
+  int lines() const { return pages_.lines(); }
+  bool full() const { return pages_.reached(kPageLines); }
 
  private:
   FormLayout& out_;
   const ScheduleLayout& layout_;
-  std::int16_t page_ = 0;
-  std::int16_t lines_ = 0;
+  PageCount pages_;
 };
 
 // The amount columns a schedule adds up; each schedule uses those it prints.

@@ -24,14 +24,14 @@ constexpr std::array<std::string_view, slot::kLastWithList - slot::kFirstWithLis
 // next page. The rows' basis is cost less the Section 179 expense only.
 void printRecoverySchedule(FormLayout& out, const FormLines& lines, std::string_view title, int firstSlot,
                            int lastSlot) {
-  const ScheduleLayout layout{title, 33, "Page ", kHeadings1, kHeadings2, 4};
+  const ScheduleLayout layout{title, 33, "Page ", kHeadings1, kHeadings2, kHeaderLines};
   SchedulePages pages(out, layout);
   ScheduleTotals totals;
   pages.header();
   for (int slot = firstSlot; slot <= lastSlot; ++slot) {
     if (!slotOnAttachment(lines, slot)) continue;  // a single asset is on the form itself
     for (const KeptAsset& asset : lines.lists.slot(slot)) {
-      pages.countLines(1);
+      pages.countLines(kRowLines);
       if (pages.full()) pages.header();
       const long double basis = asset.basisBeforeCredit();
       const long double deduction = asset.currentDepreciation.value();

@@ -21,7 +21,7 @@ void twoAmountsAt(FormLayout& out, int column, long double first, long double se
 // Rows stay open; a page that is full breaks before the next row, and
 // before the TOTALS block.
 void printSection179Schedule(FormLayout& out, const LineList& list, std::string_view title) {
-  const ScheduleLayout layout{title, 24, "Page ", kHeadings1, kHeadings2, 8};
+  const ScheduleLayout layout{title, 24, "Page ", kHeadings1, kHeadings2, kSection179HeaderLines};
   SchedulePages pages(out, layout);
   ScheduleTotals totals;
   pages.header();
@@ -32,7 +32,7 @@ void printSection179Schedule(FormLayout& out, const LineList& list, std::string_
     out.at(35, asset.description.view());
     out.at(62, asset.dateText.view());
     twoAmountsAt(out, 73, cost, asset.section179Expense);
-    pages.countLines(1);
+    pages.countLines(kRowLines);
     totals.costOrBasis += cost;
     totals.section179Expense += asset.section179Expense;
   }

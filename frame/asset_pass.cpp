@@ -27,10 +27,10 @@ void showExtractionScreen(Module& module) {
 
 void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSource assetNumberSource,
                   const PerAssetStep& perAsset) {
-  const std::string lowest(module.company.text(lowestAssetNumber));
-  const std::string highest(module.company.text(highestAssetNumber));
+  const std::string lowest(module.company().text(lowestAssetNumber));
+  const std::string highest(module.company().text(highestAssetNumber));
   const double lowestValue = textValue(lowest);
-  const long recordCount = module.company.assetRecordCount();
+  const long recordCount = module.company().assetRecordCount();
   std::vector<AssetNumberRange> ranges = prepareRanges(sequence.criteria);
   clampRanges(ranges, lowest, highest);
   // The record numbers of the range bounds, worked out once, not per record.

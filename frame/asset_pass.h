@@ -16,7 +16,7 @@ namespace tx {
 // they were read from; it may change the buffers (not the files).
 using PerAssetStep = std::function<void(records::AssetRecords& asset, long recordNumber)>;
 
-// Runs the pass over the open master files (Channels::master1/master2).
+// Runs the pass over the open master files (the channels Master1 and Master2).
 void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSource assetNumberSource,
                   const PerAssetStep& perAsset);
 

@@ -6,7 +6,7 @@
 
 namespace tx {
 
-// Record `recordNumber` (1 is the first) of Channels::master1 and master2.
+// Record `recordNumber` (1 is the first) of both master files.
 void readAssetRecords(Module& module, long recordNumber, records::AssetRecords& asset);
 
 }  // namespace tx

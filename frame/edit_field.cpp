@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/console.h"
 #include "host/keys.h"
 
 namespace tx {

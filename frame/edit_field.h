@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/module.h"
+#include "host/keys.h"
 
 namespace tx {
 

@@ -7,6 +7,7 @@
 #include "frame/exit_status.h"
 #include "frame/number_forms.h"
 #include "frame/screens.h"
+#include "host/console.h"
 #include "host/error_codes.h"
 
 namespace tx {

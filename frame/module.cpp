@@ -1,37 +1,63 @@
 #include "frame/module.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <exception>
+#include <vector>
 
+#include "frame/channels.h"
+#include "frame/dos_services.h"
+#include "frame/records.h"
+#include "host/failpoint_list.h"
+#include "host/host.h"
 #include "host/host_error.h"
 
 namespace tx {
 
-std::string lineCount(std::uint64_t lines) { return std::to_string(lines) + (lines == 1 ? " line" : " lines"); }
-
-void Channels::closeAll() noexcept {
-  company.reset();
-  master1.reset();
-  master2.reset();
-  const auto noteCutShort = [this](const std::string& line) { cutShort += (cutShort.empty() ? "" : "; ") + line; };
-  if (output) {
-    if (const std::string note = output->abandon(); !note.empty()) noteCutShort(note);
-  }
-  output.reset();
-  if (printer) {
-    // A printout that ended is closed by closePrinter() before this.
-    printer->close();
-    noteCutShort("the printout is incomplete: printing was cut short after " + lineCount(printer->linesSent()));
-    if (!printer->closeNote().empty()) noteCutShort(printer->closeNote());
-  }
-  printer.reset();
-}
+struct Module::State {
+  std::array<host::Failpoint, kStepCount> failpoints;
+  Channels channels;
+  int dosMajorVersion = 0;
+  int currentDrive = 0;
+  records::CompanyRecord company;
+  bool dataSubdirectoryIsCurrent = false;
+  std::bitset<kStepCount> unfinished;   // steps whose failure left the work in hand
+  std::vector<std::string> incomplete;  // the report's notes
+};
 
 Module::Module(host::Host& host, ParameterBlock params, std::string_view programName)
-    : host_(host), params_(std::move(params)), programName_(programName) {
+    : host_(host), params_(std::move(params)), programName_(programName), state_(std::make_unique<State>()) {
   for (const auto& failpoint : host.failpoints()) {
-    failpoints_[static_cast<std::size_t>(failpointStep(failpoint.step))] = host::Failpoint(failpoint);
+    state_->failpoints[static_cast<std::size_t>(failpointStep(failpoint.step))] = host::Failpoint(failpoint);
   }
+}
+
+Module::~Module() = default;
+
+host::Console& Module::console() { return host_.console(); }
+host::Drives& Module::drives() { return host_.drives(); }
+Channels& Module::channels() { return state_->channels; }
+
+void Module::askDos() {
+  state_->dosMajorVersion = dos::version(host_);
+  state_->currentDrive = dos::currentDrive(host_);
+}
+int Module::dosMajorVersion() const { return state_->dosMajorVersion; }
+int Module::currentDrive() const { return state_->currentDrive; }
+
+void Module::keepCompanyRecord(const records::CompanyRecord& record) { state_->company = record; }
+const records::CompanyRecord& Module::company() const { return state_->company; }
+std::string_view Module::amountMask() const {
+  return company().text(records::company::wholeDollarFlag) == "Y" ? "$$##,###,###,###" : "$$###,###,###.##";
+}
+
+void Module::noteDataSubdirectory(bool current) { state_->dataSubdirectoryIsCurrent = current; }
+bool Module::dataSubdirectoryIsCurrent() const { return state_->dataSubdirectoryIsCurrent; }
+
+void Module::beginStep(Step step) {
+  lastStep_ = step;
+  if (auto code = state_->failpoints[static_cast<std::size_t>(step)].nextRun()) throw host::IoError(*code, "failpoint");
 }
 
 void Module::noteFailure(Step step, const host::IoError& failure) {
@@ -52,13 +78,13 @@ void Module::armCancel() {
 void Module::recover(const Failure& failure) {
   // Noted only while an exception leaves the recovery: an exit, F10, a stop.
   struct Leaving {
-    Module& module;
+    State& state;
     Step step;
     int exceptions = std::uncaught_exceptions();
     ~Leaving() {
-      if (std::uncaught_exceptions() > exceptions) module.unfinished_.set(static_cast<std::size_t>(step));
+      if (std::uncaught_exceptions() > exceptions) state.unfinished.set(static_cast<std::size_t>(step));
     }
-  } leaving{*this, failure.step};
+  } leaving{*state_, failure.step};
   recovery_->handle(failure);
 }
 
@@ -69,15 +95,15 @@ void Module::outOfMemoryBetweenSteps() {
 }
 
 void Module::noteIncomplete(std::string line) {
-  if (std::find(incomplete_.begin(), incomplete_.end(), line) == incomplete_.end())
-    incomplete_.push_back(std::move(line));
+  std::vector<std::string>& incomplete = state_->incomplete;
+  if (std::find(incomplete.begin(), incomplete.end(), line) == incomplete.end()) incomplete.push_back(std::move(line));
 }
 
 std::string Module::whatIsIncomplete() const {
-  std::vector<std::string> parts = incomplete_;
-  if (unfinished_.test(static_cast<std::size_t>(Step::OpenPrinter)))
+  std::vector<std::string> parts = state_->incomplete;
+  if (state_->unfinished.test(static_cast<std::size_t>(Step::OpenPrinter)))
     parts.emplace_back("the printout is incomplete: printing was cut short after 0 lines");
-  if (!channels.cutShort.empty()) parts.push_back(channels.cutShort);
+  if (!state_->channels.cutShort().empty()) parts.push_back(state_->channels.cutShort());
   std::string line;
   for (const std::string& part : parts) line += (line.empty() ? "" : "; ") + part;
   return line;

@@ -1,26 +1,33 @@
 #pragma once
-// The running module: its host, parameter block, module-wide values, open
-// channels and error recovery. Every file, printer and device step runs
-// through run(), which reports a failure to the recovery and, when the
-// recovery answers retry, runs the step again.
-#include <array>
-#include <bitset>
-#include <cstdint>
+// The running module: its host, parameter block, what start-up learns (the
+// DOS values, the company record), its open channels and error recovery.
+// Every file, printer and device step runs through run(), which reports a
+// failure to the recovery and, when the recovery answers retry, runs the
+// step again. Every module source includes this header, so it declares the
+// host, the channels and the company record without their definitions:
+// code that uses them includes host/host.h, frame/channels.h or
+// frame/records.h itself.
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "frame/parameter_block.h"
-#include "frame/records.h"
 #include "frame/steps.h"
 #include "host/error_codes.h"
-#include "host/files.h"
-#include "host/host.h"
 #include "host/io_error.h"
-#include "host/printer_sink.h"
+
+namespace tx::host {
+class Host;
+class Console;
+class Drives;
+}  // namespace tx::host
+
+namespace tx::records {
+struct CompanyRecord;
+}  // namespace tx::records
 
 namespace tx {
 
@@ -46,54 +53,41 @@ class Recovery {
   virtual void handle(const Failure& failure) = 0;
 };
 
-// A file a report writes besides the printer, which its report closes
-// when the output is whole.
-class OutputFile {
- public:
-  virtual ~OutputFile() = default;
-  // Gives the file up where it stands (closeAll() on the way out): one line
-  // for standard error saying how far it got, or nothing when it had been
-  // closed.
-  virtual std::string abandon() noexcept = 0;
-};
-
-// "1 line", "2 lines": how far an output got.
-std::string lineCount(std::uint64_t lines);
-
-// Every file a module may have open; closeAll() is the "close all files".
-struct Channels {
-  std::optional<host::RandomFile> company;
-  std::optional<host::RandomFile> master1;
-  std::optional<host::RandomFile> master2;
-  std::unique_ptr<OutputFile> output;
-  std::unique_ptr<host::PrinterSink> printer;
-  // Set when closeAll() abandons an output or a printout that had not
-  // ended: one line for standard error saying how far it got.
-  std::string cutShort;
-
-  void closeAll() noexcept;
-};
+class Channels;
 
 class Module {
  public:
   // Throws HostSetupError for a failpoint that names no step.
   // `programName` starts the lines the module leaves on standard error.
   Module(host::Host& host, ParameterBlock params, std::string_view programName = "");
+  ~Module();
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
 
   host::Host& host() { return host_; }
-  host::Console& console() { return host_.console(); }
-  host::Drives& drives() { return host_.drives(); }
+  host::Console& console();
+  host::Drives& drives();
   const ParameterBlock& params() const { return params_; }
   const std::string& programName() const { return programName_; }
+  Channels& channels();
 
-  // Module-wide values set at start-up.
-  int dosMajorVersion = 0;
-  int currentDrive = 0;  // 0 = A
-  std::string dataPath;  // non-empty while the data subdirectory is current
-  records::CompanyRecord company;
-  std::string amountMask;  // chosen from the company record (whole dollars or cents)
+  // The DOS version and the current drive, asked for as start-up begins;
+  // both 0 until then.
+  void askDos();
+  int dosMajorVersion() const;
+  int currentDrive() const;  // 0 = A
 
-  Channels channels;
+  // Record 1 of the company file, as start-up read it (all zero bytes until
+  // then), and the amount mask it chooses: whole dollars when its
+  // whole-dollar flag is "Y", else cents.
+  void keepCompanyRecord(const records::CompanyRecord& record);
+  const records::CompanyRecord& company() const;
+  std::string_view amountMask() const;
+
+  // Whether start-up made the data subdirectory current, until the return
+  // to the menu has made its parent current again.
+  void noteDataSubdirectory(bool current);
+  bool dataSubdirectoryIsCurrent() const;
 
   void installRecovery(std::unique_ptr<Recovery> recovery) { recovery_ = std::move(recovery); }
 
@@ -103,8 +97,7 @@ class Module {
   decltype(auto) run(Step step, Operation&& operation) {
     for (;;) {
       try {
-        lastStep_ = step;
-        if (auto code = failpoints_[static_cast<std::size_t>(step)].nextRun()) throw host::IoError(*code, "failpoint");
+        beginStep(step);
         return operation();
       } catch (const host::IoError& failure) {
         if (!recovery_) throw;
@@ -130,7 +123,7 @@ class Module {
   // A data file: the data drive followed by the file name.
   std::string dataFile(std::string_view name) const { return params_.dataDrive + std::string(name); }
   // The data drive is the current drive (an upper-case letter only).
-  bool dataDriveIsCurrent() const { return params_.dataDrive[0] - 'A' == currentDrive; }
+  bool dataDriveIsCurrent() const { return params_.dataDrive[0] - 'A' == currentDrive(); }
 
   // Colours of the parameter block, always on its background.
   void useColour(int foreground);
@@ -151,21 +144,25 @@ class Module {
   void armCancel();
 
  private:
+  // What the header leaves to module.cpp: the failpoints, the channels, the
+  // start-up values and the notes of what is incomplete.
+  struct State;
+
   host::Host& host_;
   ParameterBlock params_;
   std::string programName_;
+  // The step's failpoint: it fails the run of the step (IoError) when it says so.
+  void beginStep(Step step);
   void noteFailure(Step step, const host::IoError& failure);
   // Hands the failure to the recovery; a recovery that leaves the run
   // instead of retrying leaves the step unfinished.
   void recover(const Failure& failure);
 
   std::unique_ptr<Recovery> recovery_;
-  std::array<host::Failpoint, kStepCount> failpoints_;
+  std::unique_ptr<State> state_;
   std::optional<Step> lastStep_;
   std::optional<Step> lastFailedStep_;
-  std::string lastHostDetail_;           // what the host lacked at the last failure, if anything
-  std::bitset<kStepCount> unfinished_;   // steps whose failure left the work in hand
-  std::vector<std::string> incomplete_;  // the report's notes
+  std::string lastHostDetail_;  // what the host lacked at the last failure, if anything
 };
 
 }  // namespace tx

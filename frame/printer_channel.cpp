@@ -4,24 +4,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "frame/channels.h"
 #include "frame/number_forms.h"
 #include "host/error_codes.h"
+#include "host/host.h"
+#include "host/printer_sink.h"
 
 namespace tx {
 
-void closePrinter(Module& module) {
-  if (!module.channels.printer) return;
-  module.run(Step::ClosePrinter, [&] { module.channels.printer->finish(); });
-  module.channels.printer.reset();
-}
-
-PrinterChannel::PrinterChannel(Module& module) : module_(module) {
+PrinterChannel::PrinterChannel(Module& module) : module_(module), amountMask_(module.amountMask()) {
   host::PrinterOptions options;
   options.pdfPaper = module_.host().settings().pdfPaper;
   module_.run(Step::OpenPrinter, [&] {
     try {
-      module_.channels.printer = std::make_unique<host::PrinterSink>(
-          module_.host().settings().printer, module_.params().printerDevice, module_.drives(), options);
+      sink_ = std::make_unique<host::PrinterSink>(module_.host().settings().printer, module_.params().printerDevice,
+                                                  module_.drives(), options);
     } catch (const host::IoError& failure) {
       // What the host lacks (the PDF printer program) is said once the terminal is given back.
       if (!failure.hostDetail().empty()) module_.console().addExitNote(failure.hostDetail());
@@ -30,9 +27,37 @@ PrinterChannel::PrinterChannel(Module& module) : module_(module) {
   });
   // The lines held in the sink's buffer go out before every wait for a key,
   // so that the paper shows what was printed before the prompt.
-  module_.console().beforeKeyWait([&module = module_] {
-    if (module.channels.printer) module.channels.printer->flushBeforeKeyWait();
-  });
+  module_.console().beforeKeyWait([this] { sink_->flushBeforeKeyWait(); });
+  const ParameterBlock& params = module_.params();
+  if (params.setupFlag != "Y") return;
+  try {
+    controlLine(params.pitchCode == "12" ? params.setupString12 : params.setupString);
+  } catch (...) {
+    abandon();  // a constructor left by an exception has no destructor to do it
+    throw;
+  }
+}
+
+PrinterChannel::~PrinterChannel() { abandon(); }
+
+void PrinterChannel::finish() {
+  if (!sink_) return;
+  module_.run(Step::ClosePrinter, [&] { sink_->finish(); });
+  release();
+}
+
+void PrinterChannel::abandon() noexcept {
+  if (!sink_) return;
+  sink_->close();
+  Channels& channels = module_.channels();
+  channels.noteCutShort("the printout is incomplete: printing was cut short after " + lineCount(sink_->linesSent()));
+  if (!sink_->closeNote().empty()) channels.noteCutShort(sink_->closeNote());
+  release();
+}
+
+void PrinterChannel::release() noexcept {
+  module_.console().beforeKeyWait({});
+  sink_.reset();
 }
 
 void PrinterChannel::moveTo(int column) {
@@ -55,7 +80,7 @@ void PrinterChannel::text(std::string_view piece) {
   }
 }
 
-void PrinterChannel::amount(long double value) { text(formatUsing(module_.amountMask, value)); }
+void PrinterChannel::amount(long double value) { text(formatUsing(amountMask_, value)); }
 
 void PrinterChannel::masked(std::string_view mask, long double value) { text(formatUsing(mask, value)); }
 
@@ -86,13 +111,12 @@ void PrinterChannel::writeLine() {
   line_ += "\r\n";
   std::size_t sent = 0;  // kept across retries of the step
   module_.run(Step::Print, [&] {
-    // Writing to a channel that the return to the menu has closed.
-    if (!module_.channels.printer) throw host::IoError(host::code::BadFileName, "printer channel closed");
+    // Writing after the printout has ended.
+    if (!sink_) throw host::IoError(host::code::BadFileName, "printer channel closed");
     // A retry resumes at the first byte that did not go out: nothing reaches the paper twice.
-    module_.channels.printer->write(line_, sent);
+    sink_->write(line_, sent);
   });
   line_.clear();
-  ++linesOnPage_;
   module_.console().checkpoint();
 }
 

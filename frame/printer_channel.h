@@ -6,7 +6,13 @@
 // out in one Print step, which a retry resumes where the failure stopped
 // it, so nothing reaches the paper twice. Between two printed lines the
 // keyboard is checked: that is where F1 and F10 take effect while printing.
+//
+// The channel owns its sink for the life of the printout: a report ends it
+// with finish(); one that leaves the printing early (F10, an exit from the
+// error recovery, a stop) abandons it, and a channel that goes without
+// either does that itself, so every way out closes the printer.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,17 +21,33 @@
 
 namespace tx {
 
-// The end of a printout that was not cut short (step ClosePrinter): the
-// printer is closed, and a printer command must have taken all of it. A
-// retry starts the command again with the whole printout.
-void closePrinter(Module& module);
+namespace host {
+class PrinterSink;
+}  // namespace host
 
 class PrinterChannel {
  public:
   static constexpr int kWidth = 132;
 
-  // Opens the printer sink (step OpenPrinter) into module.channels.printer.
+  // Opens the printer sink (step OpenPrinter) and, when the set-up flag is
+  // "Y", sends the set-up string as a line of its own: the 10-character one
+  // for pitch "12", else the 3-character one, blanks included. Amounts go
+  // through the amount mask of the module's company record.
   explicit PrinterChannel(Module& module);
+  // A printout neither finished nor abandoned is abandoned.
+  ~PrinterChannel();
+  PrinterChannel(const PrinterChannel&) = delete;
+  PrinterChannel& operator=(const PrinterChannel&) = delete;
+
+  // The end of a printout that was not cut short (step ClosePrinter): the
+  // printer is closed, and a printer command must have taken all of it. A
+  // retry starts the command again with the whole printout.
+  void finish();
+  // The end of a printout cut short: the printer is closed as it stands
+  // (the lines it has taken stay on paper), and the run notes how far
+  // printing got. Nothing is printed after either end: a line written then
+  // is a bad file number (52).
+  void abandon() noexcept;
 
   // The 1-based column of the next character on the current line.
   int position() const { return static_cast<int>(line_.size()) + 1; }
@@ -36,7 +58,7 @@ class PrinterChannel {
   // Written as it stands from the print position. Each time the line fills
   // column 132 it ends, and the rest of the piece goes on the next line.
   void text(std::string_view piece);
-  // Through the module's amount mask: 16 columns, or more after a "%".
+  // Through the amount mask: 16 columns, or more after a "%".
   void amount(long double value);
   // Through any mask of formatUsing, one value per numeric field.
   void masked(std::string_view mask, long double value);
@@ -56,30 +78,17 @@ class PrinterChannel {
   // Byte 12 as a control line.
   void formFeedLine();
 
-  // Line and page counting for the layouts that count lines; nothing is
-  // printed by these. Every line sent counts, control lines included.
-  int linesOnPage() const { return linesOnPage_; }
-  int pageNumber() const { return pageNumber_; }
-  // The next page begins: its number is one more, no lines are on it yet.
-  void countNewPage() {
-    ++pageNumber_;
-    linesOnPage_ = 0;
-  }
-  // Page 1 again, with no lines on it (a layout with its own page numbers).
-  void restartPageCount() {
-    pageNumber_ = 1;
-    linesOnPage_ = 0;
-  }
-
  private:
   // Sends the current line and its CR LF, then checks the keyboard.
   void writeLine();
+  // The sink goes, and with it the flush before each wait for a key.
+  void release() noexcept;
 
   Module& module_;
+  std::unique_ptr<host::PrinterSink> sink_;  // none once the printout has ended
+  std::string_view amountMask_;
   std::string line_;           // the current line, not yet sent
   bool endedAtWidth_ = false;  // the last line ended at column 132 and nothing came since
-  int linesOnPage_ = 0;
-  int pageNumber_ = 1;
 };
 
 }  // namespace tx

@@ -1,6 +1,7 @@
 #include "frame/printing_frame.h"
 
 #include "frame/screens.h"
+#include "host/console.h"
 
 namespace tx {
 
@@ -39,14 +40,6 @@ void preparePrinting(Module& module) {
   showText(module, 12, 12, "SET PAPER ALIGNMENT AND PRESS ANY KEY TO START PRINTING");
   waitForKey(module);
   showKeyLegend(module);
-}
-
-PrinterChannel openPrinter(Module& module) {
-  PrinterChannel channel(module);
-  const ParameterBlock& params = module.params();
-  if (params.setupFlag == "Y")
-    channel.controlLine(params.pitchCode == "12" ? params.setupString12 : params.setupString);
-  return channel;
 }
 
 }  // namespace tx

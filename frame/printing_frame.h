@@ -1,11 +1,10 @@
 #pragma once
 // The printing frame of the printed reports: the preparation (F1 armed, the
-// paper-alignment prompt, the key legend) and the opening of the printer
-// with its set-up string. Where F10 is armed, it cancels printing
-// like any other work: the return to the menu closes the printer with every
-// other file, and no page-start string follows.
+// paper-alignment prompt, the key legend); the printer channel
+// (frame/printer_channel.h) opens the printer with its set-up string. Where
+// F10 is armed, it cancels printing like any other work: the printout is
+// abandoned as the work in hand is left, and no page-start string follows.
 #include "frame/module.h"
-#include "frame/printer_channel.h"
 
 namespace tx {
 
@@ -19,10 +18,5 @@ void showKeyLegend(Module& module);
 // F1 armed, the paper-alignment prompt on the framed screen, its key, the
 // legend.
 void preparePrinting(Module& module);
-
-// Opens the printer channel and, when the set-up flag is "Y", sends the
-// set-up string as a line of its own: the 10-character one for pitch "12",
-// else the 3-character one, blanks included.
-PrinterChannel openPrinter(Module& module);
 
 }  // namespace tx

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "frame/channels.h"
 #include "frame/exit_status.h"
-#include "frame/printer_channel.h"
+#include "host/console.h"
+#include "host/host.h"
 #include "host/host_error.h"
 #include "host/script_backend.h"
 #include "host/signals.h"
@@ -88,7 +90,6 @@ int runReport(Module& module, Report& report, std::string_view programName) {
     try {
       try {
         report.work();
-        closePrinter(module);
       } catch (const std::bad_alloc&) {
         module.outOfMemoryBetweenSteps();
       }
@@ -123,7 +124,7 @@ int runReport(Module& module, Report& report, std::string_view programName) {
   }
   // Buffered lines are written here, and the terminal is given back before
   // any line goes to standard error, so that it stays below the shell's screen.
-  module.channels.closeAll();
+  module.channels().closeAll();
   module.console().finish(fatal);
   // One rule for every ending: what the run leaves incomplete is said once,
   // in the run's one line, and a run that would end 0 ends 4 instead.

@@ -1,22 +1,24 @@
 #include "frame/return_to_menu.h"
 
+#include "frame/channels.h"
 #include "frame/dos_services.h"
 #include "frame/startup.h"
 #include "host/files.h"
+#include "host/host.h"
 #include "host/program_start.h"
 
 namespace tx {
 
 void restoreDataDirectory(Module& module) {
-  if (module.dataPath.empty() || module.dosMajorVersion == 0) return;
-  module.dataPath = module.params().dataDrive + ".." + '\0';
+  if (!module.dataSubdirectoryIsCurrent() || module.dosMajorVersion() == 0) return;
   writeTest(module);
-  dos::changeDirectory(module.drives(), module.dataPath);  // as on the way in, the result is not looked at
-  module.dataPath.clear();
+  // As on the way in, the result is not looked at.
+  dos::changeDirectory(module.drives(), module.params().dataDrive + ".." + '\0');
+  module.noteDataSubdirectory(false);
 }
 
 int startMenuProgram(Module& module, std::string_view presenceName) {
-  module.channels.closeAll();
+  module.channels().closeAll();
   const std::filesystem::path menu =
       module.run(Step::OpenMenu, [&] { return host::testForInput(module.drives(), presenceName); });
   module.useNormalColour();
@@ -32,7 +34,7 @@ int startMenuProgram(Module& module, std::string_view presenceName) {
 }
 
 int handOverToMenu(Module& module, std::string_view presenceName, const std::function<void()>& installRecovery) {
-  module.channels.closeAll();
+  module.channels().closeAll();
   restoreDataDirectory(module);
   for (;;) {
     if (installRecovery) installRecovery();

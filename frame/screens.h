@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frame/module.h"
+#include "host/keys.h"
 
 namespace tx {
 

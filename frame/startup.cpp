@@ -1,16 +1,18 @@
 #include "frame/startup.h"
 
+#include "frame/channels.h"
 #include "frame/dos_services.h"
+#include "frame/records.h"
 #include "frame/screens.h"
 #include "host/error_codes.h"
 #include "host/files.h"
+#include "host/host.h"
 
 namespace tx {
 
 namespace {
 
 using records::company::conversionFlag;
-using records::company::wholeDollarFlag;
 
 void askForDataDiskette(Module& module) {
   clearFrameInterior(module);
@@ -57,24 +59,22 @@ void dataDisketteNotLoaded(Module& module) {
   module.useHighlightColour();
   showText(module, 12, 18, "No Fixed Assets On This TALLIX Data Diskette");
   showText(module, 14, 21, "Press Any Key To Return To Reporting Menu");
-  module.channels.closeAll();
+  module.channels().closeAll();
   waitForKey(module);
   throw LeaveForMenu{};
 }
 
 // Opens a master file; a missing one is left behind as an empty file.
-host::RandomFile& openMaster(Module& module, std::optional<host::RandomFile>& channel, std::string_view name,
-                             std::size_t recordLength) {
-  module.run(Step::OpenMaster, [&] { channel.emplace(module.drives(), module.dataFile(name), recordLength); });
-  if (channel->length() == 0) noFixedAssets(module);
-  return *channel;
+void openMaster(Module& module, DataFile which, std::string_view name, std::size_t recordLength) {
+  Channels& channels = module.channels();
+  module.run(Step::OpenMaster, [&] { channels.open(which, module.drives(), module.dataFile(name), recordLength); });
+  if (channels.file(which).length() == 0) noFixedAssets(module);
 }
 
 }  // namespace
 
 void beginStartUp(Module& module, std::unique_ptr<Recovery> recovery) {
-  module.dosMajorVersion = dos::version(module.host());
-  module.currentDrive = dos::currentDrive(module.host());
+  module.askDos();
   module.installRecovery(std::move(recovery));
 }
 
@@ -113,43 +113,44 @@ void selectDataDirectory(Module& module) {
 }
 
 void changeToDataSubdirectory(Module& module) {
-  if (module.params().hasSubdirectory() && module.dosMajorVersion != 0) {
-    module.dataPath = module.params().dataDrive + module.params().subdirectory + '\0';
+  if (module.params().hasSubdirectory() && module.dosMajorVersion() != 0) {
+    module.noteDataSubdirectory(true);
     writeTest(module);
     // The result is not looked at: a subdirectory that is not there leaves
     // the data drive where it was, and the files are looked for there.
-    dos::changeDirectory(module.drives(), module.dataPath);
+    dos::changeDirectory(module.drives(), module.params().dataDrive + module.params().subdirectory + '\0');
   }
 }
 
 bool openCompanyChannel(Module& module, std::size_t recordLength) {
+  Channels& channels = module.channels();
   module.run(Step::OpenCompany, [&] {
-    module.channels.company.emplace(module.drives(), module.dataFile(kCompanyFileName), recordLength);
+    channels.open(DataFile::Company, module.drives(), module.dataFile(kCompanyFileName), recordLength);
   });
-  return module.channels.company->length() != 0;
+  return channels.file(DataFile::Company).length() != 0;
 }
 
 void removeEmptyCompanyFile(Module& module) {
-  module.channels.company.reset();
+  module.channels().close(DataFile::Company);
   module.run(Step::DeleteCompany, [&] { host::deleteFile(module.drives(), module.dataFile(kCompanyFileName)); });
 }
 
 void readCompanyRecord(Module& module, std::size_t recordLength) {
-  module.company = {};
+  records::CompanyRecord record;
   module.run(Step::ReadCompany,
-             [&] { module.channels.company->read(1, std::span(module.company.bytes).first(recordLength)); });
-  module.amountMask = module.company.text(wholeDollarFlag) == "Y" ? "$$##,###,###,###" : "$$###,###,###.##";
+             [&] { module.channels().file(DataFile::Company).read(1, std::span(record.bytes).first(recordLength)); });
+  module.keepCompanyRecord(record);
 }
 
 void openCompanyFile(Module& module, std::size_t recordLength) {
   while (!openCompanyChannel(module, recordLength)) dataDisketteNotLoaded(module);
   readCompanyRecord(module, recordLength);
-  if (module.company.text(conversionFlag) == " ") notConverted(module);
+  if (module.company().text(conversionFlag) == " ") notConverted(module);
 }
 
 void openMasterFiles(Module& module) {
-  openMaster(module, module.channels.master1, kMaster1FileName, records::kMaster1Length);
-  openMaster(module, module.channels.master2, kMaster2FileName, records::kMaster2Length);
+  openMaster(module, DataFile::Master1, kMaster1FileName, records::kMaster1Length);
+  openMaster(module, DataFile::Master2, kMaster2FileName, records::kMaster2Length);
 }
 
 void prepareKeyboard(Module& module) {

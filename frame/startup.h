@@ -42,13 +42,13 @@ void changeToDataSubdirectory(Module& module);
 // The data-diskette prompt where needed, then changeToDataSubdirectory().
 void selectDataDirectory(Module& module);
 
-// Opens the company file (step OpenCompany) into module.channels.company;
+// Opens the company file (step OpenCompany) as the module's company channel;
 // false when it is empty (or was missing, and so was created empty).
 bool openCompanyChannel(Module& module, std::size_t recordLength);
 // Closes the empty company file and removes it (step DeleteCompany).
 void removeEmptyCompanyFile(Module& module);
 // Reads the first `recordLength` bytes of record 1 of the open company
-// file into module.company and chooses the amount mask from it.
+// file, which the module keeps (and takes its amount mask from).
 void readCompanyRecord(Module& module, std::size_t recordLength);
 
 // The company file opened and read with the framed screens: the 141 screen

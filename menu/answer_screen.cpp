@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "frame/screens.h"
+#include "host/console.h"
 #include "menu/menu_screens.h"
 
 namespace tx::menu {

@@ -1,5 +1,6 @@
 #include "menu/info_screens.h"
 
+#include "host/console.h"
 #include "menu/menu_screens.h"
 #include "menu/run_answers.h"
 

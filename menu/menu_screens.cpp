@@ -1,6 +1,7 @@
 #include "menu/menu_screens.h"
 
 #include "frame/screens.h"
+#include "host/console.h"
 
 namespace tx::menu {
 

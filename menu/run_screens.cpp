@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "host/console.h"
 #include "menu/answer_screen.h"
 #include "menu/menu_screens.h"
 #include "menu/reports.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/console.h"
 #include "menu/answer_screen.h"
 #include "menu/key_value_file.h"
 #include "menu/menu_screens.h"

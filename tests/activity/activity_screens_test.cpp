@@ -7,6 +7,7 @@
 #include "activity/activity_recovery.h"
 #include "activity/activity_return.h"
 #include "activity/activity_startup.h"
+#include "frame/channels.h"
 #include "host/host.h"
 #include "tests/support/console_support.h"
 #include "tests/support/parameter_block_builder.h"
@@ -82,7 +83,7 @@ TEST(ActivityStartUp, TheDataDiskPromptIsInBrightWhiteUntilTheCompanyRecordHasBe
   // ENTER: the checks pass, the company record is read, the framed screen is set up.
   EXPECT_EQ(run.activity->board.highlightAttribute, kHighlight);
   EXPECT_EQ(run.activity->board.normalAttribute, kNormal);
-  EXPECT_TRUE(run.module->channels.company.has_value());
+  EXPECT_TRUE(run.module->channels().isOpen(DataFile::Company));
 }
 
 TEST(ActivityStartUp, ReadsTheCompanyRecordAndEndsOnTheFramedScreen) {
@@ -90,7 +91,7 @@ TEST(ActivityStartUp, ReadsTheCompanyRecordAndEndsOnTheFramedScreen) {
   startUp(*run.activity);
 
   namespace field = records::company;
-  const records::CompanyRecord& company = run.module->company;
+  const records::CompanyRecord& company = run.module->company();
   EXPECT_EQ(company.text(field::name), "ACME TOOL & DIE" + std::string(15, ' '));
   EXPECT_EQ(company.text(field::highestAssetNumber), "00112");
   EXPECT_EQ(company.text(field::lowestAssetNumber), "00100");
@@ -107,8 +108,7 @@ TEST(ActivityStartUp, ReadsTheCompanyRecordAndEndsOnTheFramedScreen) {
   EXPECT_TRUE(rowIsBlank(screen, 24));
   EXPECT_EQ(screen.cursor().startLine, 3);
   EXPECT_EQ(screen.cursor().stopLine, 5);
-  EXPECT_EQ(run.activity->board.messageCount, 8);
-  EXPECT_EQ(run.activity->board.messageAttribute, kNormal);
+  EXPECT_EQ(run.activity->board.messageCount(), 8);
   EXPECT_TRUE(run.recording.tones.empty());
 }
 
@@ -129,7 +129,7 @@ TEST(ActivityStartUp, DisarmsEveryFunctionKeyAndKeepsKeysTypedAhead) {
 TEST(ActivityStartUp, EscAtTheDataDiskPromptLeavesForTheMenu) {
   ActivityRun run({host::keys::Esc}, "check-data=53");
   EXPECT_THROW(startUp(*run.activity), LeaveForMenu);
-  EXPECT_FALSE(run.module->channels.company.has_value());
+  EXPECT_FALSE(run.module->channels().isOpen(DataFile::Company));
 }
 
 TEST(ActivityRecoveryScreen, BeforeTheCompanyRecordTheErrorLinesAreInBrightWhite) {
@@ -166,8 +166,7 @@ TEST(ActivityRecoveryScreen, OnTheFramedScreenTheMessageIsInTheHighlightAttribut
   expectCells(after, 21, 3, std::string(75, ' '), kNormal);
   expectCells(after, 24, 3, std::string(75, ' '), kNormal);
   expectCells(after, 21, 1, "\xBA", kNormal);  // the frame stays
-  EXPECT_EQ(run.activity->board.messageCount, 11);
-  EXPECT_EQ(run.activity->board.messageAttribute, kNormal);
+  EXPECT_EQ(run.activity->board.messageCount(), 11);
   // Cursor output from here on is in the error colour on the background.
   EXPECT_EQ(run.module->console().currentAttribute(), 0x1C);
 }
@@ -187,7 +186,7 @@ TEST(ActivityReturn, TheProgramDisketteIsAskedForOnAClearedScreenInTheNormalAttr
     }
   }
   EXPECT_EQ(run.recording.tones, (std::vector{kAttention}));
-  EXPECT_FALSE(run.module->channels.company.has_value());
+  EXPECT_FALSE(run.module->channels().isOpen(DataFile::Company));
 }
 
 }  // namespace

@@ -69,27 +69,45 @@ TEST(MessageBoard, PutScreenTextOfAnEmptyTextWritesNothing) {
   EXPECT_EQ(console.screen().generation(), before);
 }
 
-TEST(MessageBoard, ShowMessagesWritesTheCountedEntriesThenGoesBackToTheNormalAttribute) {
+TEST(MessageBoard, ShowMessagesWritesTheEntriesGivenInTheirAttribute) {
   auto console = scriptedConsole();
   MessageBoard board(console);
   board.setAttributes(7, 14, 1);
-  board.messageTable.set(1, "FIRST", 4, 10);
-  board.messageTable.set(2, "SECOND", 6, 12);
-  board.messageTable.set(3, "THIRD", 8, 14);
-  board.messageCount = 2;
-  board.messageAttribute = board.highlightAttribute;
-  board.showMessages();
+  const MessageEntry messages[] = {{"FIRST", 4, 10}, {"SECOND", 6, 12}};
+  board.showMessages(messages, board.highlightAttribute);
   const host::Screen& screen = console.screen();
   EXPECT_EQ(cellText(screen, 4, 10, 5), "FIRST");
   EXPECT_EQ(cellText(screen, 6, 12, 6), "SECOND");
-  EXPECT_EQ(cellText(screen, 8, 14, 5), "     ");
   EXPECT_TRUE(cellsHaveAttribute(screen, 4, 10, 5, 0x1E));
-  EXPECT_EQ(board.messageAttribute, board.normalAttribute);
+  EXPECT_TRUE(cellsHaveAttribute(screen, 6, 12, 6, 0x1E));
+  EXPECT_EQ(board.messageCount(), 2);
+}
 
-  // Shown again without a new attribute: in the normal one.
-  board.showMessages();
+TEST(MessageBoard, ShowMessagesOfMoreThanItIsGivenShowsTheKeptEntriesAgain) {
+  auto console = scriptedConsole();
+  MessageBoard board(console);
+  board.setAttributes(7, 14, 1);
+  const MessageEntry three[] = {{"FIRST", 4, 10}, {"SECOND", 6, 12}, {"THIRD", 8, 14}};
+  board.showMessages(three, board.normalAttribute);
+  console.printAt(8, 14, "#####");
+
+  // Entry 1 replaced, entries 2 and 3 kept and shown again; entry 3 shown, not given.
+  const MessageEntry one[] = {{"NEW", 3, 1}};
+  board.showMessages(one, board.highlightAttribute, Placing::AsGiven, 3);
+  const host::Screen& screen = console.screen();
+  EXPECT_EQ(cellText(screen, 3, 1, 3), "NEW");
+  EXPECT_EQ(cellText(screen, 4, 10, 5), "FIRST") << "entry 1's old text stays on the screen";
   EXPECT_TRUE(cellsHaveAttribute(screen, 4, 10, 5, 0x17));
-  EXPECT_TRUE(cellsHaveAttribute(screen, 6, 12, 6, 0x17));
+  EXPECT_TRUE(cellsHaveAttribute(screen, 6, 12, 6, 0x1E));
+  EXPECT_EQ(cellText(screen, 8, 14, 5), "THIRD");
+  EXPECT_EQ(board.entry(1).text, "NEW");
+  EXPECT_EQ(board.messageCount(), 3);
+
+  // Given only one: entry 3 keeps its text and is not written.
+  console.printAt(8, 14, "#####");
+  board.showMessages(one, board.normalAttribute);
+  EXPECT_EQ(cellText(screen, 8, 14, 5), "#####");
+  EXPECT_EQ(board.entry(3).text, "THIRD");
 }
 
 TEST(MessageBoard, CentringExamples) {
@@ -104,18 +122,19 @@ TEST(MessageBoard, CentringTakesAnExactHalfAwayFromZero) {
   EXPECT_EQ(centredColumn(79), -1);  // -0.5: a text wider than the frame
 }
 
-TEST(MessageBoard, CentreMessagesSetsTheColumnsOfTheCountedEntriesOnly) {
+TEST(MessageBoard, CentringSetsTheColumnsOfTheShownEntriesOnly) {
   auto console = scriptedConsole();
   MessageBoard board(console);
-  board.messageTable.set(1, std::string(22, 'x'), 12, 1);
-  board.messageTable.set(2, std::string(13, 'y'), 14, 1);
-  board.messageTable.set(3, std::string(44, 'z'), 16, 1);
-  board.messageCount = 2;
-  board.centreMessages();
-  EXPECT_EQ(board.messageTable.entry(1).column, 28);
-  EXPECT_EQ(board.messageTable.entry(2).column, 33);
-  EXPECT_EQ(board.messageTable.entry(3).column, 1);
-  EXPECT_EQ(board.messageTable.entry(1).row, 12);
+  const MessageEntry three[] = {
+      {std::string(22, 'x'), 12, 1}, {std::string(13, 'y'), 14, 1}, {std::string(44, 'z'), 16, 1}};
+  board.showMessages(three, 0x07);
+  const MessageEntry two[] = {three[0], three[1]};
+  board.showMessages(two, 0x07, Placing::Centred);
+  EXPECT_EQ(board.entry(1).column, 28);
+  EXPECT_EQ(board.entry(2).column, 33);
+  EXPECT_EQ(board.entry(3).column, 1);
+  EXPECT_EQ(board.entry(1).row, 12);
+  EXPECT_EQ(cellText(console.screen(), 12, 28, 22), std::string(22, 'x'));
 }
 
 TEST(MessageBoard, ClearWorkAreaBlanksRows11To21InsideTheFrameAndLeavesTheCountAt11) {
@@ -123,8 +142,9 @@ TEST(MessageBoard, ClearWorkAreaBlanksRows11To21InsideTheFrameAndLeavesTheCountA
   for (int row = 1; row <= 25; ++row) console.printAt(row, 1, std::string(80, '#'));
   MessageBoard board(console);
   board.setAttributes(7, 14, 1);
-  board.messageAttribute = board.normalAttribute;
-  board.messageTable.set(12, "KEPT", 24, 1);
+  std::vector<MessageEntry> twelve(12, {"", 1, 1});
+  twelve[11] = {"KEPT", 24, 1};
+  board.showMessages(twelve, board.normalAttribute);
   board.clearWorkArea();
   const host::Screen& screen = console.screen();
   for (int row = 11; row <= 21; ++row) {
@@ -134,14 +154,15 @@ TEST(MessageBoard, ClearWorkAreaBlanksRows11To21InsideTheFrameAndLeavesTheCountA
   }
   EXPECT_EQ(cellText(screen, 10, 3, 3), "###");
   EXPECT_EQ(cellText(screen, 22, 3, 3), "###");
-  EXPECT_EQ(board.messageCount, 11);
-  EXPECT_EQ(board.messageTable.entry(11).row, 21);
-  EXPECT_EQ(board.messageTable.entry(12).text, "KEPT");
+  EXPECT_EQ(board.messageCount(), 11);
+  EXPECT_EQ(board.entry(11).row, 21);
+  EXPECT_EQ(board.entry(12).text, "KEPT");
+  EXPECT_TRUE(cellsHaveAttribute(screen, 15, 3, 75, 0x17));
 
-  // A following show without a new count writes all eleven entries again.
+  // A following show of the whole work area writes all eleven entries again.
   console.printAt(21, 3, "again");
-  board.messageTable.set(1, "TOP", 11, 3);
-  board.showMessages();
+  const MessageEntry top[] = {{"TOP", 11, 3}};
+  board.showMessages(top, board.normalAttribute, Placing::AsGiven, MessageBoard::kWorkAreaEntries);
   EXPECT_EQ(cellText(screen, 21, 3, 5), "     ");
   EXPECT_EQ(cellText(screen, 11, 3, 4), "TOP ");
 }
@@ -150,18 +171,21 @@ TEST(MessageBoard, ClearUpperAreaBlanksRows2To8AndShowsTheGivenCount) {
   auto console = scriptedConsole();
   for (int row = 1; row <= 25; ++row) console.printAt(row, 1, std::string(80, '#'));
   MessageBoard board(console);
-  board.messageTable.set(8, "EIGHT", 8, 30);
+  std::vector<MessageEntry> eight(8, {"", 1, 1});
+  eight[7] = {"EIGHT", 8, 30};
+  board.showMessages(eight, board.normalAttribute);
+  console.printAt(8, 30, "#####");
   board.clearUpperArea(8);
   const host::Screen& screen = console.screen();
   for (int row = 2; row <= 8; ++row) EXPECT_EQ(cellText(screen, row, 3, 27), std::string(27, ' ')) << row;
   EXPECT_EQ(cellText(screen, 8, 30, 5), "EIGHT");
   EXPECT_EQ(cellText(screen, 1, 3, 3), "###");
   EXPECT_EQ(cellText(screen, 9, 3, 3), "###");
-  EXPECT_EQ(board.messageCount, 8);
+  EXPECT_EQ(board.messageCount(), 8);
 
-  board.messageTable.set(8, "eight", 8, 30);
+  console.printAt(8, 30, "#####");
   board.clearUpperArea(7);
-  EXPECT_EQ(board.messageCount, 7);
+  EXPECT_EQ(board.messageCount(), 7);
   EXPECT_EQ(cellText(screen, 8, 30, 5), "     ");
 }
 

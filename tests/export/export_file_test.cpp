@@ -15,18 +15,19 @@ namespace fs = std::filesystem;
 // A module whose export to A:master.asc has two lines in its buffer.
 std::unique_ptr<test::ScriptedModule> exportWithTwoLines(const test::TempDir& dir) {
   auto scripted = std::make_unique<test::ScriptedModule>(dir, "");
-  auto file = std::make_unique<export_::ExportFile>(scripted->module->drives(), "A:master.asc");
-  file->file().writeLine("line 1\r\n");
-  file->file().writeLine("line 2\r\n");
-  scripted->module->channels.output = std::move(file);
+  export_::ExportFile& file = scripted->module->channels().openOutput(
+      std::make_unique<export_::ExportFile>(scripted->module->drives(), "A:master.asc"));
+  file.file().writeLine("line 1\r\n");
+  file.file().writeLine("line 2\r\n");
   return scripted;
 }
 
 TEST(ExportFile, ACutShortExportTakesItsNameWithTheLinesWritten) {
   test::TempDir dir;
   auto scripted = exportWithTwoLines(dir);
-  scripted->module->channels.closeAll();
-  EXPECT_EQ(scripted->module->channels.cutShort, "A:master.asc is incomplete: the export was cut short after 2 lines");
+  scripted->module->channels().closeAll();
+  EXPECT_EQ(scripted->module->channels().cutShort(),
+            "A:master.asc is incomplete: the export was cut short after 2 lines");
   EXPECT_EQ(test::readFile(dir / "A" / "master.asc"), "line 1\r\nline 2\r\n");
 }
 
@@ -34,8 +35,8 @@ TEST(ExportFile, AnExportThatCannotTakeItsNameLeavesWhatWasThereAndSaysSo) {
   test::TempDir dir;
   auto scripted = exportWithTwoLines(dir);
   test::writeFile(dir / "A" / "master.asc" / "kept", "x");  // a folder in the file's place
-  scripted->module->channels.closeAll();
-  EXPECT_EQ(scripted->module->channels.cutShort,
+  scripted->module->channels().closeAll();
+  EXPECT_EQ(scripted->module->channels().cutShort(),
             "A:master.asc was left as it was: the export of 2 lines could not be put in its place");
   EXPECT_EQ(test::readFile(dir / "A" / "master.asc" / "kept"), "x");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "A"), fs::directory_iterator()), 1);  // no new file left

@@ -43,7 +43,7 @@ TEST(ReturnToMenu, RestoresTheDataDirectoryOnceAndStartsTheMenu) {
   EXPECT_EQ(module.drives().currentDirectory('B'), "\\DATA\\SUB");
   EXPECT_EQ(export_::returnToMenu(module), 0);
   EXPECT_EQ(module.drives().currentDirectory('B'), "\\DATA");
-  EXPECT_TRUE(module.dataPath.empty());
+  EXPECT_FALSE(module.dataSubdirectoryIsCurrent());
   EXPECT_EQ(export_::returnToMenu(module), 0);  // entered again: no second move up
   EXPECT_EQ(module.drives().currentDirectory('B'), "\\DATA");
 }

@@ -20,8 +20,10 @@
 
 namespace tx::form4562::test {
 
-inline constexpr std::string_view kCents = "$$###,###,###.##";
-inline constexpr std::string_view kWholeDollars = "$$##,###,###,###";
+// The amount mask the company record chooses by its whole-dollar flag.
+enum class AmountMask { Cents, WholeDollars };
+inline constexpr AmountMask kCents = AmountMask::Cents;
+inline constexpr AmountMask kWholeDollars = AmountMask::WholeDollars;
 
 inline std::string pageStartBlock() {
   return tx::test::ParameterBlockBuilder::standard().set("pageStart", "<P>").text();
@@ -29,11 +31,11 @@ inline std::string pageStartBlock() {
 
 struct PrintingFixture {
   // `assets` describes the asset lines of a data set (tools/data_set.h).
-  explicit PrintingFixture(std::string_view assets, std::string_view mask = kCents)
-      : dataSet(data::DataSet::parse("company name=\"ACME TOOL & DIE\" lowest=00001 highest=00099\n" +
-                                     std::string(assets))),
+  explicit PrintingFixture(std::string_view assets, AmountMask mask = kCents)
+      : dataSet(data::DataSet::parse("company name=\"ACME TOOL & DIE\" lowest=00001 highest=00099 wholeDollarFlag=" +
+                                     std::string(mask == kWholeDollars ? "Y" : "N") + "\n" + std::string(assets))),
         scripted(dir, "", pageStartBlock()),
-        module(withMask(*scripted.module, mask)),
+        module(withCompany(*scripted.module, dataSet)),
         printer(module),
         out(printer),
         lines(1 << 20) {
@@ -42,8 +44,9 @@ struct PrintingFixture {
     sequence.identifyingNumber = "12-3456789";
   }
 
-  static Module& withMask(Module& module, std::string_view mask) {
-    module.amountMask = mask;
+  // The module with the company record of the data set, as start-up reads it.
+  static Module& withCompany(Module& module, const data::DataSet& dataSet) {
+    module.keepCompanyRecord(dataSet.company);
     return module;
   }
   // Asset `number` of the data set goes on `list` as the line assignment
@@ -56,8 +59,9 @@ struct PrintingFixture {
   }
   // The run's data from the lines as they stand.
   FormData data() const { return formData(lines, sequence, dataSet.company.text(records::company::name)); }
-  std::string printed() const {
-    if (module.channels.printer) module.channels.printer->flush();  // the lines waiting in the sink's buffer
+  // What is on paper once the printout has ended.
+  std::string printed() {
+    printer.finish();
     return std::filesystem::exists(dir / "printer.out") ? tx::test::readFile(dir / "printer.out") : "";
   }
 

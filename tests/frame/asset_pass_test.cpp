@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/channels.h"
 #include "frame/startup.h"
 #include "tests/support/scripted_module.h"
 #include "tools/data_set.h"
@@ -41,8 +42,8 @@ PassRun runPass(const std::vector<Criterion>& criteria, long lowest, long highes
     runAssetPass(module, sequence, AssetNumberSource::Master2,
                  [&](records::AssetRecords&, long record) { run.selected.push_back(record); });
   } catch (const LeaveForMenu&) {}
-  run.read = module.channels.master1->recordsRead();
-  EXPECT_EQ(run.read, module.channels.master2->recordsRead());
+  run.read = module.channels().file(DataFile::Master1).recordsRead();
+  EXPECT_EQ(run.read, module.channels().file(DataFile::Master2).recordsRead());
   return run;
 }
 

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "frame/channels.h"
 #include "host/host_error.h"
 #include "tests/support/scripted_module.h"
 
@@ -97,7 +98,7 @@ TEST(Incomplete, TheReportsNotesComeFirstEachOnce) {
   fixture.module.noteIncomplete("the report is incomplete: A");
   fixture.module.noteIncomplete("the report is incomplete: B");
   fixture.module.noteIncomplete("the report is incomplete: A");
-  fixture.module.channels.cutShort = "the printout is incomplete: printing was cut short after 3 lines";
+  fixture.module.channels().noteCutShort("the printout is incomplete: printing was cut short after 3 lines");
   EXPECT_EQ(fixture.module.whatIsIncomplete(),
             "the report is incomplete: A; the report is incomplete: B; "
             "the printout is incomplete: printing was cut short after 3 lines");

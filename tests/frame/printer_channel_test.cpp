@@ -5,11 +5,14 @@
 #include <functional>
 #include <vector>
 
+#include "frame/channels.h"
 #include "host/error_codes.h"
+#include "host/host.h"
 #include "host/script_backend.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/parameter_block_builder.h"
 #include "tests/support/temp_dir.h"
+#include "tools/data_set.h"
 
 namespace tx {
 namespace {
@@ -20,9 +23,7 @@ struct PrintingModule {
   explicit PrintingModule(std::string_view keys = "", std::string failpoints = "", std::string printer = "")
       : host(settings(dir, std::move(failpoints), std::move(printer)),
              std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt)),
-        module(host, ParameterBlock::parse(test::ParameterBlockBuilder::blank().set("pageStart", "<P>").text())) {
-    module.amountMask = "$$###,###,###.##";
-  }
+        module(host, ParameterBlock::parse(test::ParameterBlockBuilder::blank().set("pageStart", "<P>").text())) {}
 
   static host::HostSettings settings(const test::TempDir& dir, std::string failpoints, std::string printer) {
     host::HostSettings s;
@@ -31,9 +32,15 @@ struct PrintingModule {
     s.failpoints = std::move(failpoints);
     return s;
   }
-  // What the printer file holds once the lines waiting in the sink are sent.
-  std::string printed() const {
-    if (module.channels.printer) module.channels.printer->flush();
+  // The company record start-up would have read, with its whole-dollar flag.
+  void keepCompanyRecord(std::string_view wholeDollarFlag) {
+    data::DataSet data;
+    data.setCompany("wholeDollarFlag", wholeDollarFlag);
+    module.keepCompanyRecord(data.company);
+  }
+  // What the printer file holds once the printout on `channel` has ended.
+  std::string printed(PrinterChannel& channel) {
+    channel.finish();
     return onPaper();
   }
   // What the printer file holds now.
@@ -61,7 +68,7 @@ TEST_P(PrinterPlacementTest, PrintsTheExpectedBytes) {
   PrintingModule fixture;
   PrinterChannel channel(fixture.module);
   GetParam().pieces(channel);
-  EXPECT_EQ(fixture.printed(), GetParam().bytes);
+  EXPECT_EQ(fixture.printed(channel), GetParam().bytes);
 }
 
 // clang-format off
@@ -118,22 +125,25 @@ INSTANTIATE_TEST_SUITE_P(Rules, PrinterPlacementTest, testing::Values(
 struct MaskCase {
   const char* name;
   std::string mask;
-  bool asAmount;  // the mask is the module's amount mask and the value an amount
+  bool asAmount;  // the mask is the one the company record chooses, and the value an amount
   std::vector<long double> values;
   std::string text;
 };
 
 void PrintTo(const MaskCase& c, std::ostream* out) { *out << c.name; }
 
+constexpr const char* kCents = "$$###,###,###.##";
+constexpr const char* kWholeDollars = "$$##,###,###,###";
+
 class PrinterMaskTest : public testing::TestWithParam<MaskCase> {};
 
 TEST_P(PrinterMaskTest, WritesTheFieldAtThePrintPosition) {
   const MaskCase& c = GetParam();
   PrintingModule fixture;
+  if (c.asAmount) fixture.keepCompanyRecord(c.mask == kWholeDollars ? "Y" : "N");
   PrinterChannel channel(fixture.module);
   channel.moveTo(10);
   if (c.asAmount) {
-    fixture.module.amountMask = c.mask;
     channel.amount(c.values[0]);
   } else if (c.values.size() == 1) {
     channel.masked(c.mask, c.values[0]);
@@ -142,11 +152,8 @@ TEST_P(PrinterMaskTest, WritesTheFieldAtThePrintPosition) {
   }
   EXPECT_EQ(channel.position(), 10 + static_cast<int>(c.text.size()));
   channel.endLine();
-  EXPECT_EQ(fixture.printed(), line(blanks(9) + c.text));
+  EXPECT_EQ(fixture.printed(channel), line(blanks(9) + c.text));
 }
-
-constexpr const char* kCents = "$$###,###,###.##";
-constexpr const char* kWholeDollars = "$$##,###,###,###";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Masks, PrinterMaskTest, testing::Values(
@@ -196,7 +203,7 @@ TEST(PrinterChannelTest, AFailedLineIsRetriedAndPrintedOnce) {
     channel.text(text);
     channel.endLine();
   }
-  EXPECT_EQ(fixture.printed(), line("one") + line("two") + line("three"));
+  EXPECT_EQ(fixture.printed(channel), line("one") + line("two") + line("three"));
   ASSERT_EQ(seen.size(), 2u);
   for (const Failure& failure : seen) {
     EXPECT_EQ(failure.code, host::code::OutOfPaper);
@@ -211,10 +218,12 @@ std::string numberedLine(int n) {
   return line(text);
 }
 
-void printNumberedLines(PrinterChannel& channel, int count) {
+// `ended`, when given, counts the lines whose line end has returned.
+void printNumberedLines(PrinterChannel& channel, int count, int* ended = nullptr) {
   for (int n = 1; n <= count; ++n) {
     channel.text(numberedLine(n).substr(0, 98));
     channel.endLine();
+    if (ended) ++*ended;
   }
 }
 
@@ -228,6 +237,7 @@ TEST(PrinterChannelTest, AFilePrinterThatFillsUpMidBufferIsResumedWhereItStopped
   PrintingModule fixture("x x");
   PrinterChannel channel(fixture.module);
   std::vector<Failure> seen;
+  int linesEnded = 0;
   int linesBeforeTheFailure = 0;
   std::string onPaperAtFailure;
   // The second block (lines 657 to 1312) goes out when line 1312 is printed,
@@ -235,12 +245,12 @@ TEST(PrinterChannelTest, AFilePrinterThatFillsUpMidBufferIsResumedWhereItStopped
   test::FileSizeLimit limit(100'050);
   fixture.module.installRecovery(std::make_unique<RetryingRecovery>(seen, [&] {
     fixture.module.console().readKey();  // the error screen's key: nothing is tried meanwhile
-    linesBeforeTheFailure = channel.linesOnPage();
+    linesBeforeTheFailure = linesEnded;
     onPaperAtFailure = fixture.onPaper();
     limit.lift();  // paper loaded
   }));
-  printNumberedLines(channel, 2000);
-  closePrinter(fixture.module);
+  printNumberedLines(channel, 2000, &linesEnded);
+  channel.finish();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].code, host::code::OutOfPaper);
   EXPECT_EQ(seen[0].step, Step::Print);
@@ -260,7 +270,7 @@ TEST(PrinterChannelTest, ACommandThatFailsMidBufferIsStartedAgainWithTheWholePri
   fixture.module.installRecovery(std::make_unique<RetryingRecovery>(seen, [&] { fixture.module.console().readKey(); }));
   PrinterChannel channel(fixture.module);
   printNumberedLines(channel, 500);
-  closePrinter(fixture.module);
+  channel.finish();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].code, host::code::DeviceFault);
   EXPECT_EQ(seen[0].step, Step::Print);
@@ -268,9 +278,13 @@ TEST(PrinterChannelTest, ACommandThatFailsMidBufferIsStartedAgainWithTheWholePri
 }
 
 TEST(PrinterChannelTest, TheKeyboardIsCheckedBetweenTwoPrintedLinesOnly) {
-  PrintingModule fixture("@2:<F2>");
+  PrintingModule fixture("@2:<F2> x");
   std::vector<std::string> printedAtKey;
-  fixture.module.console().arm(host::keys::function(2), [&] { printedAtKey.push_back(fixture.printed()); });
+  // The probe waits for a key, before which the lines printed go out.
+  fixture.module.console().arm(host::keys::function(2), [&] {
+    fixture.module.console().readKey();
+    printedAtKey.push_back(fixture.onPaper());
+  });
   PrinterChannel channel(fixture.module);
   channel.text("a");
   channel.moveTo(40);
@@ -284,37 +298,61 @@ TEST(PrinterChannelTest, TheKeyboardIsCheckedBetweenTwoPrintedLinesOnly) {
   EXPECT_EQ(printedAtKey[0], line("a" + blanks(38) + "           $1.00") + line(std::string(132, 'c')));
 }
 
-TEST(PrinterChannelTest, WritingAfterTheChannelWasClosedIsABadFileNumber) {
-  PrintingModule fixture;
-  PrinterChannel channel(fixture.module);
-  fixture.module.channels.closeAll();
-  channel.text("late");
-  try {
+TEST(PrinterChannelTest, WritingAfterThePrintoutHasEndedIsABadFileNumber) {
+  for (const bool finished : {true, false}) {
+    PrintingModule fixture;
+    PrinterChannel channel(fixture.module);
+    channel.text("kept");
     channel.endLine();
-    FAIL() << "the line was written";
-  } catch (const host::IoError& error) {
-    EXPECT_EQ(error.code(), host::code::BadFileName);
+    if (finished) channel.finish();
+    else channel.abandon();
+    channel.text("late");
+    try {
+      channel.endLine();
+      ADD_FAILURE() << "the line was written, finished " << finished;
+    } catch (const host::IoError& error) {
+      EXPECT_EQ(error.code(), host::code::BadFileName) << finished;
+    }
+    EXPECT_EQ(fixture.onPaper(), line("kept")) << finished;
   }
 }
 
-TEST(PrinterChannelTest, CountsEveryLineSentOnThePageAndThePages) {
-  PrintingModule fixture;
-  PrinterChannel channel(fixture.module);
-  channel.text("a");
-  EXPECT_EQ(channel.linesOnPage(), 0) << "an open line is not counted until it is sent";
-  channel.endLine();
-  channel.text(std::string(140, 'b'));  // one full line and an open one
-  channel.pageStart();                  // ends the open line
-  channel.endLine();                    // an empty line
-  EXPECT_EQ(channel.linesOnPage(), 4);
-  EXPECT_EQ(channel.pageNumber(), 1);
-  channel.countNewPage();
-  channel.formFeedLine();
-  EXPECT_EQ(channel.pageNumber(), 2);
-  EXPECT_EQ(channel.linesOnPage(), 1);
-  channel.restartPageCount();
-  EXPECT_EQ(channel.pageNumber(), 1);
-  EXPECT_EQ(channel.linesOnPage(), 0);
+// How a printout ends, and what the run then says is incomplete.
+TEST(PrinterChannelTest, APrintoutThatDidNotFinishIsAbandonedAndSaidToBeCutShort) {
+  struct Case {
+    const char* name;
+    int lines;  // printed before the end
+    std::function<void(PrinterChannel&)> end;
+    std::string incomplete;
+  };
+  const Case cases[] = {
+      {"finished", 2, [](PrinterChannel& channel) { channel.finish(); }, ""},
+      {"abandoned", 2, [](PrinterChannel& channel) { channel.abandon(); },
+       "the printout is incomplete: printing was cut short after 2 lines"},
+      {"left as it goes", 1, [](PrinterChannel&) {}, "the printout is incomplete: printing was cut short after 1 line"},
+      {"abandoned after its end", 2,
+       [](PrinterChannel& channel) {
+         channel.finish();
+         channel.abandon();
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    PrintingModule fixture;
+    std::string expected;
+    {
+      PrinterChannel channel(fixture.module);
+      for (int n = 1; n <= c.lines; ++n) {
+        channel.text(std::to_string(n));
+        channel.endLine();
+        expected += line(std::to_string(n));
+      }
+      channel.text("open");  // a line not ended is not printed
+      c.end(channel);
+    }
+    EXPECT_EQ(fixture.onPaper(), expected) << c.name;
+    EXPECT_EQ(fixture.module.whatIsIncomplete(), c.incomplete) << c.name;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "frame/printer_channel.h"
+#include "host/host.h"
 #include "host/script_backend.h"
 #include "tests/support/console_support.h"
 #include "tests/support/parameter_block_builder.h"
@@ -36,8 +38,10 @@ std::string parameterBlock(std::string_view setupFlag, std::string_view pitch) {
 // directory. F2 is armed as a probe: pressed in a script, it records the
 // screen and the bytes on paper at that moment.
 struct PrintingModule {
-  explicit PrintingModule(std::string_view keys, std::string_view setupFlag = "N", std::string_view pitch = "10")
-      : host(settings(dir), std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt)),
+  explicit PrintingModule(std::string_view keys, std::string_view setupFlag = "N", std::string_view pitch = "10",
+                          std::string failpoints = "")
+      : host(settings(dir, std::move(failpoints)),
+             std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt)),
         module(host, ParameterBlock::parse(parameterBlock(setupFlag, pitch))) {
     module.console().arm(host::keys::function(2), [this] {
       screens.push_back(module.console().screen());
@@ -45,10 +49,11 @@ struct PrintingModule {
     });
   }
 
-  static host::HostSettings settings(const test::TempDir& dir) {
+  static host::HostSettings settings(const test::TempDir& dir, std::string failpoints) {
     host::HostSettings s;
     s.driveRoots = {{'C', dir.path()}};
     s.printer = (dir / "printer.out").string();
+    s.failpoints = std::move(failpoints);
     return s;
   }
   std::filesystem::path printerFile() const { return dir / "printer.out"; }
@@ -95,8 +100,8 @@ TEST(PrintingFrameTest, F10AtTheAlignmentPromptLeavesWithoutOpeningThePrinter) {
   PrintingModule fixture("<F10> a");
   fixture.module.armCancel();
   EXPECT_THROW(preparePrinting(fixture.module), LeaveForMenu);
-  EXPECT_EQ(fixture.module.channels.printer, nullptr);
   EXPECT_FALSE(std::filesystem::exists(fixture.printerFile()));
+  EXPECT_EQ(fixture.module.whatIsIncomplete(), "") << "no printout was begun";
 }
 
 struct SetupCase {
@@ -112,9 +117,9 @@ class PrinterSetupTest : public testing::TestWithParam<SetupCase> {};
 
 TEST_P(PrinterSetupTest, TheSetUpStringIsALineOfItsOwn) {
   PrintingModule fixture("", GetParam().flag, GetParam().pitch);
-  PrinterChannel channel = openPrinter(fixture.module);
+  PrinterChannel channel(fixture.module);
   channel.pageStart();
-  closePrinter(fixture.module);
+  channel.finish();
   EXPECT_EQ(fixture.printed(), GetParam().bytes);
 }
 
@@ -123,10 +128,26 @@ TEST_P(PrinterSetupTest, TheSetUpStringIsALineOfItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Flags, PrinterSetupTest, testing::Values(SetupCase{"LowerCaseFlag", "y", "12", line("<P>")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An error recovery whose every answer leaves for the menu.
+class LeavingRecovery : public Recovery {
+ public:
+  void handle(const Failure&) override { throw LeaveForMenu{}; }
+};
+
+TEST(PrintingFrameTest, ASetUpStringThatCannotBePrintedLeavesThePrintoutAbandoned) {
+  PrintingModule fixture("x", "Y", "10", "print=27");
+  fixture.module.installRecovery(std::make_unique<LeavingRecovery>());
+  EXPECT_THROW({ PrinterChannel channel(fixture.module); }, LeaveForMenu);
+  EXPECT_EQ(fixture.module.whatIsIncomplete(), "the printout is incomplete: printing was cut short after 0 lines");
+  // Nothing of the channel is left behind: a wait for a key flushes no printer.
+  EXPECT_EQ(fixture.module.console().readKey(), host::Key::character('x'));
+  EXPECT_EQ(fixture.printed(), "");
+}
+
 TEST(PrintingFrameTest, F1PausesBetweenTwoLinesUntilAKeyAndPrintingGoesOn) {
   PrintingModule fixture("a @2:<F1> <F2> k");
   preparePrinting(fixture.module);
-  PrinterChannel channel = openPrinter(fixture.module);
+  PrinterChannel channel(fixture.module);
   fixture.printLines(channel, {"one", "two", "three"});
 
   ASSERT_EQ(fixture.screens.size(), 1u);  // the probe, pressed during the pause
@@ -134,7 +155,7 @@ TEST(PrintingFrameTest, F1PausesBetweenTwoLinesUntilAKeyAndPrintingGoesOn) {
   test::expectCells(fixture.screens[0], 14, 27, "F1 ", kHighlight);
   EXPECT_EQ(fixture.printedAtProbe[0], line("one") + line("two")) << "on paper before the pause waits";
   test::expectCells(fixture.screen(), 18, 27, std::string(35, ' '), kNormal);
-  closePrinter(fixture.module);
+  channel.finish();
   EXPECT_EQ(fixture.printed(), line("one") + line("two") + line("three"));
 }
 
@@ -142,7 +163,7 @@ TEST(PrintingFrameTest, F10DuringThePauseLeavesAndNothingMoreIsPrinted) {
   PrintingModule fixture("a @1:<F1> <F10> k");
   fixture.module.armCancel();
   preparePrinting(fixture.module);
-  PrinterChannel channel = openPrinter(fixture.module);
+  PrinterChannel channel(fixture.module);
   EXPECT_THROW(fixture.printLines(channel, {"one", "two"}), LeaveForMenu);
   EXPECT_EQ(fixture.printed(), line("one"));
 }
