@@ -7,7 +7,7 @@
 #include "frame/screens.h"
 #include "frame/startup.h"
 #include "host/error_codes.h"
-#include "host/program_start.h"
+#include "host/host.h"
 
 namespace tx::form4562 {
 

@@ -29,19 +29,19 @@ void Channels::closeAll() noexcept {
 }
 
 Module::Module(host::Host& host, ParameterBlock params, std::string_view programName)
-    : host_(host), params_(std::move(params)), programName_(programName) {
+    : host_(host), params_(std::move(params)), programName_(programName), ending_(programName_) {
   for (const auto& failpoint : host.failpoints()) {
     failpoints_[static_cast<std::size_t>(failpointStep(failpoint.step))] = host::Failpoint(failpoint);
   }
 }
 
 void Module::noteFailure(Step step, const host::IoError& failure) {
-  const std::string& detail = failure.hostDetail();
-  // The same step failing again for the same missing host path: the screen
-  // repeats, and the line on standard error says what the host lacks.
-  if (!detail.empty() && step == lastFailedStep_ && detail == lastHostDetail_) console().addExitNote(detail);
-  lastFailedStep_ = step;
-  lastHostDetail_ = detail;
+  if (!failure.hostDetail().empty()) noteSetupProblem(step, failure.hostDetail(), failure.setting());
+}
+
+void Module::noteSetupProblem(Step step, const std::string& hostDetail, const std::string& variable) {
+  ending_.noteSetupProblem(
+      step, variable.empty() ? hostDetail : hostDetail + " (" + host_.settings().nameSetting(variable) + ")");
 }
 
 void Module::useColour(int foreground) { console().setColours(foreground, params_.background); }
@@ -79,6 +79,7 @@ std::string Module::whatIsIncomplete() const {
   if (unfinished_.test(static_cast<std::size_t>(Step::OpenPrinter)))
     parts.emplace_back("the printout is incomplete: printing was cut short after 0 lines");
   if (!channels.cutShort.empty()) parts.push_back(channels.cutShort);
+  if (std::string lost = host_.console().lostOutput(); !lost.empty()) parts.push_back(std::move(lost));
   std::string line;
   for (const std::string& part : parts) line += (line.empty() ? "" : "; ") + part;
   return line;

@@ -14,6 +14,7 @@
 
 #include "frame/parameter_block.h"
 #include "frame/records.h"
+#include "frame/run_ending.h"
 #include "frame/steps.h"
 #include "host/error_codes.h"
 #include "host/files.h"
@@ -94,6 +95,7 @@ class Module {
     for (;;) {
       try {
         lastStep_ = step;
+        ending_.stepRuns(step);
         if (auto code = failpoints_[static_cast<std::size_t>(step)].nextRun()) throw host::IoError(*code, "failpoint");
         return operation();
       } catch (const host::IoError& failure) {
@@ -113,9 +115,13 @@ class Module {
   // Before any step has run under a recovery it is a host set-up error.
   [[noreturn]] void outOfMemoryBetweenSteps();
 
-  // What the host lacked at the last failure ("drive B: is /srv/acct, which
-  // does not exist"); empty when it lacked no path.
-  const std::string& lastHostDetail() const { return lastHostDetail_; }
+  // The lines the run leaves on standard error. A failing step whose
+  // failure names what the host lacked notes it there, with the variable
+  // or setting behind it, until the step runs again.
+  RunEnding& ending() { return ending_; }
+  // What `step` lacked: `hostDetail` ("drive B: is /srv/acct, which does not
+  // exist") and the variable behind it ("TX_DRIVE_B").
+  void noteSetupProblem(Step step, const std::string& hostDetail, const std::string& variable);
 
   // A data file: the data drive followed by the file name.
   std::string dataFile(std::string_view name) const { return params_.dataDrive + std::string(name); }
@@ -134,7 +140,8 @@ class Module {
   // Everything the run leaves incomplete, in one line for standard error:
   // the report's notes, a printout that never started (its printer could
   // not be opened and the run was left at the error screen: cut short after
-  // 0 lines), an export or printout cut short. Empty when nothing is.
+  // 0 lines), an export or printout cut short, a screen log that could not
+  // be written. Empty when nothing is.
   std::string whatIsIncomplete() const;
 
   // F10 from now on leaves the work in hand for the return to the menu.
@@ -152,8 +159,7 @@ class Module {
   std::unique_ptr<Recovery> recovery_;
   std::array<host::Failpoint, kStepCount> failpoints_;
   std::optional<Step> lastStep_;
-  std::optional<Step> lastFailedStep_;
-  std::string lastHostDetail_;           // what the host lacked at the last failure, if anything
+  RunEnding ending_;
   std::bitset<kStepCount> unfinished_;   // steps whose failure left the work in hand
   std::vector<std::string> incomplete_;  // the report's notes
 };

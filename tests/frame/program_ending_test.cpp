@@ -49,7 +49,7 @@ Ending endingOf(
     Module& module, const std::function<void()>& work, const std::function<int()>& back = [] { return 0; }) {
   ScriptedReport report(work, back);
   testing::internal::CaptureStderr();
-  const int status = runReport(module, report, "TXTEST");
+  const int status = runReport(module, report);
   return {status, testing::internal::GetCapturedStderr()};
 }
 

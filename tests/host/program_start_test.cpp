@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "tests/support/temp_dir.h"
 
 namespace tx::host {
@@ -12,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// replaceProcess in a child process: its exit status is what replaceProcess
-// returned, or the status of the program that replaced it.
+// replaceProcess in a child process: its exit status is the errno
+// replaceProcess returned, or the status of the program that replaced it.
 int statusOfStarting(std::vector<std::string> words, bool searchPath) {
   const pid_t child = fork();
   if (child == 0) _exit(replaceProcess(std::move(words), searchPath) & 0xFF);
@@ -27,15 +29,16 @@ TEST(ProgramStart, AScriptWithoutAnInterpreterLineIsNeverHandedToAShell) {
   const fs::path script = dir / "menu";
   test::writeFile(script, "touch " + (dir / "ran").string() + "\n");
   chmod(script.c_str(), 0755);
-  EXPECT_EQ(statusOfStarting({script.string()}, true), 75);  // a command: its fault
-  EXPECT_EQ(statusOfStarting({script.string()}, false), kNotAHostProgram & 0xFF);
+  EXPECT_EQ(statusOfStarting({script.string()}, true), ENOEXEC);
+  EXPECT_EQ(statusOfStarting({script.string()}, false), ENOEXEC);
   EXPECT_FALSE(fs::exists(dir / "ran"));
 }
 
 TEST(ProgramStart, ACommandIsLookedForOnThePath) {
   EXPECT_EQ(statusOfStarting({"true"}, true), 0);
   EXPECT_EQ(statusOfStarting({"false"}, true), 1);
-  EXPECT_EQ(statusOfStarting({"no-such-command-here"}, true), 53);
+  EXPECT_EQ(statusOfStarting({"no-such-command-here"}, true), ENOENT);
+  EXPECT_EQ(statusOfStarting({}, true), ENOENT);
 }
 
 }  // namespace

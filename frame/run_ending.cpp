@@ -1,0 +1,32 @@
+#include "frame/run_ending.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tx {
+
+void RunEnding::noteSetupProblem(Step step, std::string line) {
+  forget(step);
+  problems_.emplace_back(step, std::move(line));
+  pending_.set(static_cast<std::size_t>(step));
+}
+
+void RunEnding::forget(Step step) {
+  std::erase_if(problems_, [step](const auto& problem) { return problem.first == step; });
+  pending_.reset(static_cast<std::size_t>(step));
+}
+
+void RunEnding::say(const std::string& reason, const std::string& incomplete) {
+  std::vector<std::string> lines;
+  std::string summary;
+  for (const std::string& part : {reason, incomplete}) {
+    if (part.empty() || !said_.insert(part).second) continue;
+    summary += (summary.empty() ? "" : "; ") + part;
+  }
+  if (!summary.empty()) lines.push_back(summary);
+  for (const auto& [step, line] : problems_)
+    if (said_.insert(line).second) lines.push_back(line);
+  for (const std::string& line : lines) std::fprintf(stderr, "%s: %s\n", programName_.c_str(), line.c_str());
+}
+
+}  // namespace tx
