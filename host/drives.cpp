@@ -196,9 +196,12 @@ Drives::HostPath Drives::resolve(std::string_view dosName) const {
   Parsed parsed = parse(dosName);
   Walk found = walk(parsed.drive, parsed.components, false);
   if (!found.pathFound) {
-    const HostPath partial = hostPath(parsed.drive, std::move(found.names), false);
+    // Named by the first folder on the way that is not there.
+    std::vector<std::string> names = std::move(found.names);
+    names.push_back(parsed.components[names.size()]);
     throw IoError(code::PathNotFound, std::string(dosName),
-                  partial.shown() + ", and a folder on the way does not exist", driveVariable(parsed.drive));
+                  hostPath(parsed.drive, std::move(names), false).shown() + ", a folder that does not exist",
+                  driveVariable(parsed.drive));
   }
   return hostPath(parsed.drive, std::move(found.names), found.lastExists);
 }
