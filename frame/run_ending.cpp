@@ -16,16 +16,22 @@ void RunEnding::forget(Step step) {
   pending_.reset(static_cast<std::size_t>(step));
 }
 
+bool RunEnding::firstTime(const std::string& text) {
+  if (std::find(said_.begin(), said_.end(), text) != said_.end()) return false;
+  said_.push_back(text);
+  return true;
+}
+
 void RunEnding::say(const std::string& reason, const std::string& incomplete) {
   std::vector<std::string> lines;
   std::string summary;
   for (const std::string& part : {reason, incomplete}) {
-    if (part.empty() || !said_.insert(part).second) continue;
+    if (part.empty() || !firstTime(part)) continue;
     summary += (summary.empty() ? "" : "; ") + part;
   }
   if (!summary.empty()) lines.push_back(summary);
   for (const auto& [step, line] : problems_)
-    if (said_.insert(line).second) lines.push_back(line);
+    if (firstTime(line)) lines.push_back(line);
   for (const std::string& line : lines) std::fprintf(stderr, "%s: %s\n", programName_.c_str(), line.c_str());
 }
 

@@ -6,7 +6,6 @@
 // get past for want of something the host was to give (the DOS name, the
 // host path and the variable or setting behind it).
 #include <bitset>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,11 +34,13 @@ class RunEnding {
 
  private:
   void forget(Step step);
+  // Whether `text` is yet to be said; from now on it counts as said.
+  bool firstTime(const std::string& text);
 
   std::string programName_;
   std::vector<std::pair<Step, std::string>> problems_;  // in the order they arose
   std::bitset<kStepCount> pending_;                     // the steps in problems_
-  std::set<std::string> said_;                          // parts and lines said so far
+  std::vector<std::string> said_;                       // parts and lines said so far
 };
 
 }  // namespace tx
