@@ -10,7 +10,7 @@
 #include "frame/startup.h"
 #include "host/console.h"
 #include "host/error_codes.h"
-#include "host/program_start.h"
+#include "host/host.h"
 
 namespace tx::form4562 {
 

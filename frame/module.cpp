@@ -9,6 +9,7 @@
 #include "frame/channels.h"
 #include "frame/dos_services.h"
 #include "frame/records.h"
+#include "frame/run_ending.h"
 #include "host/failpoint_list.h"
 #include "host/host.h"
 #include "host/host_error.h"
@@ -16,6 +17,8 @@
 namespace tx {
 
 struct Module::State {
+  explicit State(const std::string& programName) : ending(programName) {}
+
   std::array<host::Failpoint, kStepCount> failpoints;
   Channels channels;
   int dosMajorVersion = 0;
@@ -24,10 +27,14 @@ struct Module::State {
   bool dataSubdirectoryIsCurrent = false;
   std::bitset<kStepCount> unfinished;   // steps whose failure left the work in hand
   std::vector<std::string> incomplete;  // the report's notes
+  RunEnding ending;
 };
 
 Module::Module(host::Host& host, ParameterBlock params, std::string_view programName)
-    : host_(host), params_(std::move(params)), programName_(programName), state_(std::make_unique<State>()) {
+    : host_(host),
+      params_(std::move(params)),
+      programName_(programName),
+      state_(std::make_unique<State>(programName_)) {
   for (const auto& failpoint : host.failpoints()) {
     state_->failpoints[static_cast<std::size_t>(failpointStep(failpoint.step))] = host::Failpoint(failpoint);
   }
@@ -38,6 +45,7 @@ Module::~Module() = default;
 host::Console& Module::console() { return host_.console(); }
 host::Drives& Module::drives() { return host_.drives(); }
 Channels& Module::channels() { return state_->channels; }
+RunEnding& Module::ending() { return state_->ending; }
 
 void Module::askDos() {
   state_->dosMajorVersion = dos::version(host_);
@@ -57,16 +65,17 @@ bool Module::dataSubdirectoryIsCurrent() const { return state_->dataSubdirectory
 
 void Module::beginStep(Step step) {
   lastStep_ = step;
+  state_->ending.stepRuns(step);
   if (auto code = state_->failpoints[static_cast<std::size_t>(step)].nextRun()) throw host::IoError(*code, "failpoint");
 }
 
 void Module::noteFailure(Step step, const host::IoError& failure) {
-  const std::string& detail = failure.hostDetail();
-  // The same step failing again for the same missing host path: the screen
-  // repeats, and the line on standard error says what the host lacks.
-  if (!detail.empty() && step == lastFailedStep_ && detail == lastHostDetail_) console().addExitNote(detail);
-  lastFailedStep_ = step;
-  lastHostDetail_ = detail;
+  if (!failure.hostDetail().empty()) noteSetupProblem(step, failure.hostDetail(), failure.setting());
+}
+
+void Module::noteSetupProblem(Step step, const std::string& hostDetail, const std::string& variable) {
+  state_->ending.noteSetupProblem(
+      step, variable.empty() ? hostDetail : hostDetail + " (" + host_.settings().nameSetting(variable) + ")");
 }
 
 void Module::useColour(int foreground) { console().setColours(foreground, params_.background); }
@@ -104,6 +113,7 @@ std::string Module::whatIsIncomplete() const {
   if (state_->unfinished.test(static_cast<std::size_t>(Step::OpenPrinter)))
     parts.emplace_back("the printout is incomplete: printing was cut short after 0 lines");
   if (!state_->channels.cutShort().empty()) parts.push_back(state_->channels.cutShort());
+  if (std::string lost = host_.console().lostOutput(); !lost.empty()) parts.push_back(std::move(lost));
   std::string line;
   for (const std::string& part : parts) line += (line.empty() ? "" : "; ") + part;
   return line;

@@ -4,9 +4,9 @@
 // Every file, printer and device step runs through run(), which reports a
 // failure to the recovery and, when the recovery answers retry, runs the
 // step again. Every module source includes this header, so it declares the
-// host, the channels and the company record without their definitions:
-// code that uses them includes host/host.h, frame/channels.h or
-// frame/records.h itself.
+// host, the channels, the company record and the run's ending without
+// their definitions: code that uses them includes host/host.h,
+// frame/channels.h, frame/records.h or frame/run_ending.h itself.
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -54,6 +54,7 @@ class Recovery {
 };
 
 class Channels;
+class RunEnding;
 
 class Module {
  public:
@@ -116,9 +117,13 @@ class Module {
   // Before any step has run under a recovery it is a host set-up error.
   [[noreturn]] void outOfMemoryBetweenSteps();
 
-  // What the host lacked at the last failure ("drive B: is /srv/acct, which
-  // does not exist"); empty when it lacked no path.
-  const std::string& lastHostDetail() const { return lastHostDetail_; }
+  // The lines the run leaves on standard error. A failing step whose
+  // failure names what the host lacked notes it there, with the variable
+  // or setting behind it, until the step runs again.
+  RunEnding& ending();
+  // What `step` lacked: `hostDetail` ("drive B: is /srv/acct, which does not
+  // exist") and the variable behind it ("TX_DRIVE_B").
+  void noteSetupProblem(Step step, const std::string& hostDetail, const std::string& variable);
 
   // A data file: the data drive followed by the file name.
   std::string dataFile(std::string_view name) const { return params_.dataDrive + std::string(name); }
@@ -137,7 +142,8 @@ class Module {
   // Everything the run leaves incomplete, in one line for standard error:
   // the report's notes, a printout that never started (its printer could
   // not be opened and the run was left at the error screen: cut short after
-  // 0 lines), an output or printout cut short. Empty when nothing is.
+  // 0 lines), an output or printout cut short, a screen log that could not
+  // be written. Empty when nothing is.
   std::string whatIsIncomplete() const;
 
   // F10 from now on leaves the work in hand for the return to the menu.
@@ -145,13 +151,14 @@ class Module {
 
  private:
   // What the header leaves to module.cpp: the failpoints, the channels, the
-  // start-up values and the notes of what is incomplete.
+  // start-up values, the notes of what is incomplete and the run's ending.
   struct State;
 
   host::Host& host_;
   ParameterBlock params_;
   std::string programName_;
-  // The step's failpoint: it fails the run of the step (IoError) when it says so.
+  // The step runs (again): what it lacked before may be there now. Its
+  // failpoint fails the run of the step (IoError) when it says so.
   void beginStep(Step step);
   void noteFailure(Step step, const host::IoError& failure);
   // Hands the failure to the recovery; a recovery that leaves the run
@@ -161,8 +168,6 @@ class Module {
   std::unique_ptr<Recovery> recovery_;
   std::unique_ptr<State> state_;
   std::optional<Step> lastStep_;
-  std::optional<Step> lastFailedStep_;
-  std::string lastHostDetail_;  // what the host lacked at the last failure, if anything
 };
 
 }  // namespace tx

@@ -16,14 +16,8 @@ PrinterChannel::PrinterChannel(Module& module) : module_(module), amountMask_(mo
   host::PrinterOptions options;
   options.pdfPaper = module_.host().settings().pdfPaper;
   module_.run(Step::OpenPrinter, [&] {
-    try {
-      sink_ = std::make_unique<host::PrinterSink>(module_.host().settings().printer, module_.params().printerDevice,
-                                                  module_.drives(), options);
-    } catch (const host::IoError& failure) {
-      // What the host lacks (the PDF printer program) is said once the terminal is given back.
-      if (!failure.hostDetail().empty()) module_.console().addExitNote(failure.hostDetail());
-      throw;
-    }
+    sink_ = std::make_unique<host::PrinterSink>(module_.host().settings().printer, module_.params().printerDevice,
+                                                module_.drives(), options);
   });
   // The lines held in the sink's buffer go out before every wait for a key,
   // so that the paper shows what was printed before the prompt.

@@ -45,7 +45,8 @@ int runProgram(const ProgramInfo& program, int argc, char** argv) {
       program, [](Module& module) { return std::make_unique<ReportType>(module); }, argc, argv);
 }
 
-// The life of a report once the host is set up (work, return to the menu).
-int runReport(Module& module, Report& report, std::string_view programName);
+// The life of a report once the host is set up (work, return to the menu),
+// ending with the run's lines on standard error (RunEnding).
+int runReport(Module& module, Report& report);
 
 }  // namespace tx

@@ -2,10 +2,10 @@
 
 #include "frame/channels.h"
 #include "frame/dos_services.h"
+#include "frame/run_ending.h"
 #include "frame/startup.h"
 #include "host/files.h"
 #include "host/host.h"
-#include "host/program_start.h"
 
 namespace tx {
 
@@ -22,12 +22,11 @@ int startMenuProgram(Module& module, std::string_view presenceName) {
   const std::filesystem::path menu =
       module.run(Step::OpenMenu, [&] { return host::testForInput(module.drives(), presenceName); });
   module.useNormalColour();
-  // The menu program replaces this one: what the run left incomplete is said
-  // as it starts, for whoever reads standard error (the status is the menu's).
-  const std::string incomplete = module.whatIsIncomplete();
-  const std::string farewell = incomplete.empty() ? "" : module.programName() + ": " + incomplete;
+  // The menu program replaces this one: the run's lines are said as it
+  // starts, for whoever reads standard error (the status is the menu's).
+  const auto sayEnding = [&module] { module.ending().say({}, module.whatIsIncomplete()); };
   module.run(Step::StartMenu, [&] {
-    const int code = module.host().startMenu(menu.string(), farewell);
+    const int code = module.host().startMenu(menu.string(), sayEnding);
     if (code != host::kNotAHostProgram) throw host::IoError(code, "start of the menu program");
   });
   return 0;

@@ -4,6 +4,7 @@
 #include "frame/dos_services.h"
 #include "frame/records.h"
 #include "frame/screens.h"
+#include "host/drives.h"
 #include "host/error_codes.h"
 #include "host/files.h"
 #include "host/host.h"
@@ -24,9 +25,19 @@ void askForDataDiskette(Module& module) {
   clearFrameInterior(module);
 }
 
+// What the host lacked when the company file holds nothing: a file that
+// was missing (the open created it) or is empty, for the run's last lines.
+void noteNoCompany(Module& module) {
+  const host::RandomFile& file = module.channels().file(DataFile::Company);
+  module.noteSetupProblem(Step::OpenCompany,
+                          file.where().shown() + (file.created() ? ", which does not exist" : ", which is empty"),
+                          host::driveVariable(file.where().drive));
+}
+
 // Shown when the company file is empty (or was missing and so was created
 // empty): the empty file is removed again. ESC leaves for the menu.
 void dataDisketteNotLoaded(Module& module) {
+  noteNoCompany(module);
   host::Console& console = module.console();
   module.useNormalColour();
   console.clear();

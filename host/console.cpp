@@ -1,7 +1,6 @@
 #include "host/console.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "host/signals.h"
 
@@ -14,11 +13,7 @@ constexpr double kBeepTicks = 4.55;  // a quarter of a second
 
 Console::Console(std::unique_ptr<ConsoleBackend> backend) : backend_(std::move(backend)) {}
 
-void Console::setColours(int foreground, int background) {
-  const int fg = ((foreground % 32) + 32) % 32;
-  const int bg = ((background % 8) + 8) % 8;
-  attribute_ = cellAttribute(fg, bg);
-}
+void Console::setColours(int foreground, int background) { attribute_ = colourAttribute(foreground, background); }
 
 void Console::locate(int row, int column) {
   screen_.cursor().row = std::clamp(row, 1, kScreenRows);
@@ -152,12 +147,6 @@ void Console::finish(bool keepLastScreen) {
     finished_ = true;
     finishedAt_ = screen_.generation();
   }
-  for (const std::string& note : exitNotes_) std::fprintf(stderr, "%s\n", note.c_str());
-  exitNotes_.clear();
-}
-
-void Console::addExitNote(const std::string& line) {
-  if (std::find(exitNotes_.begin(), exitNotes_.end(), line) == exitNotes_.end()) exitNotes_.push_back(line);
 }
 
 }  // namespace tx::host

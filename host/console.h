@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "host/console_backend.h"
 
@@ -21,6 +20,12 @@ namespace tx::host {
 // (a colour of 16-31 blinks) as bit 7; only the low byte is kept.
 constexpr std::uint8_t cellAttribute(int colour, int background) {
   return static_cast<std::uint8_t>((background * 16 + (colour & 15) + ((colour & 16) != 0 ? 128 : 0)) & 0xFF);
+}
+
+// The attribute of the colour statement: a foreground reduced to 0-31 (16-31
+// blink) and a background to 0-7 first.
+constexpr std::uint8_t colourAttribute(int foreground, int background) {
+  return cellAttribute(((foreground % 32) + 32) % 32, ((background % 8) + 8) % 8);
 }
 
 struct KeyboardToggles {
@@ -83,14 +88,11 @@ class Console {
   void tone(int frequency, double ticks);
   void beep();  // the standard console beep
 
-  // The module ends or hands over to another program. May be called again
-  // if the hand-over fails and the module goes on. The exit note, if any,
-  // then goes to standard error, once the terminal is given back.
+  // The module ends or hands over to another program: the terminal is given
+  // back. May be called again if the hand-over fails and the module goes on.
   // With `keepLastScreen` the last screen stays in view after the program
   // ends (a fatal stop).
   void finish(bool keepLastScreen = false);
-  // A line for standard error when the module ends; the same line is noted once.
-  void addExitNote(const std::string& line);
   // What the back end could not keep (ConsoleBackend::lostOutput).
   std::string lostOutput() const { return backend_->lostOutput(); }
 
@@ -106,7 +108,6 @@ class Console {
   std::function<void()> beforeKeyWait_;
   std::uint16_t runningTrap_ = 0;
   KeyboardToggles toggles_;
-  std::vector<std::string> exitNotes_;
   bool finished_ = false;
   std::uint64_t finishedAt_ = 0;  // screen generation at the last finish
 };

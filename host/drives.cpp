@@ -68,12 +68,14 @@ bool isDirectory(const fs::path& path) {
   return fs::is_directory(path, ec);
 }
 
-// A failure to open a folder on the way: a link that leads out (or that the
-// walk does not cross) is 75, a folder that is not there 76.
-[[noreturn]] void folderFailure(int err, const fs::path& path) {
-  if (err == ELOOP || err == EXDEV) throw IoError(code::PathFileAccessError, "outside the drive: " + path.string());
-  if (err == ENOENT || err == ENOTDIR) throw IoError(code::PathNotFound, path.string());
-  throw IoError(diskErrorCode(err), path.string());
+// A link in the way of an open (75): one that leads out of the drive's
+// folder or, where the kernel cannot check that, any link.
+IoError linkInTheWay(const Drives::HostPath& where, Containment containment) {
+  return IoError(
+      code::PathFileAccessError, "not a file of the drive: " + where.path.string(),
+      where.shown() + (containment == Containment::Kernel ? ", a link that leads outside the drive's folder"
+                                                          : ", a link (on this kernel the module follows no link)"),
+      driveVariable(where.drive));
 }
 
 // A drive whose folder is not there: the diskette is not in the drive.
@@ -82,17 +84,37 @@ IoError driveNotReady(char drive, const fs::path& root) {
   std::error_code ec;
   return IoError(code::DiskNotReady, "drive " + name + " is not ready",
                  "drive " + name + " is " + root.string() +
-                     (fs::exists(root, ec) ? ", which is not a folder" : ", which does not exist"));
+                     (fs::exists(root, ec) ? ", which is not a folder" : ", which does not exist"),
+                 driveVariable(drive));
 }
 
 }  // namespace
+
+std::string driveVariable(char drive) { return std::string("TX_DRIVE_") + drive; }
+
+std::string Drives::HostPath::shown() const {
+  std::string dosName = std::string(1, drive) + ":";
+  for (const std::string& name : names) dosName += "\\" + name;
+  if (names.empty()) dosName += "\\";
+  return dosName + " is " + path.string();
+}
+
+// A failure to open a folder on the way: a link that leads out (or that the
+// walk does not cross) is 75, a folder that is not there 76.
+[[noreturn]] void Drives::folderFailure(int err, const HostPath& folder) const {
+  if (err == ELOOP || err == EXDEV) throw linkInTheWay(folder, containment_);
+  if (err == ENOENT || err == ENOTDIR) throw IoError(code::PathNotFound, folder.path.string());
+  throw IoError(diskErrorCode(err), folder.path.string());
+}
 
 Drives::Drives(std::map<char, fs::path> roots, char currentDrive, Containment containment)
     : roots_(std::move(roots)), containment_(containment), currentDrive_(currentDrive) {}
 
 const fs::path& Drives::rootOf(char drive) const {
   auto it = roots_.find(drive);
-  if (it == roots_.end()) throw IoError(code::BadFileName, std::string("no drive ") + drive + ":");
+  if (it == roots_.end())
+    throw IoError(code::BadFileName, std::string("no drive ") + drive + ":",
+                  std::string("drive ") + drive + ": is not mapped to a folder", driveVariable(drive));
   if (!isDirectory(it->second)) throw driveNotReady(drive, it->second);
   return it->second;
 }
@@ -152,7 +174,7 @@ Drives::Walk Drives::walk(char drive, const std::vector<std::string>& components
   for (std::size_t i = 0; i < components.size(); ++i) {
     const bool last = i + 1 == components.size();
     const FileHandle folder = openBeneath(root.fd(), result.names, O_RDONLY | O_DIRECTORY, 0, containment_);
-    if (!folder.isOpen()) folderFailure(errno, hostPath(drive, result.names, true).path);
+    if (!folder.isOpen()) folderFailure(errno, hostPath(drive, result.names, true));
     std::optional<std::string> entry = findEntry(folder.fd(), components[i]);
     if (!entry) {
       if (last && !wholePathMustExist) {
@@ -172,9 +194,12 @@ Drives::HostPath Drives::resolve(std::string_view dosName) const {
   Parsed parsed = parse(dosName);
   Walk found = walk(parsed.drive, parsed.components, false);
   if (!found.pathFound) {
-    const HostPath partial = hostPath(parsed.drive, std::move(found.names), false);
+    // Named by the first folder on the way that is not there.
+    std::vector<std::string> names = std::move(found.names);
+    names.push_back(parsed.components[names.size()]);
     throw IoError(code::PathNotFound, std::string(dosName),
-                  std::string(dosName) + " is " + partial.path.string() + ", and a folder on the way does not exist");
+                  hostPath(parsed.drive, std::move(names), false).shown() + ", a folder that does not exist",
+                  driveVariable(parsed.drive));
   }
   return hostPath(parsed.drive, std::move(found.names), found.lastExists);
 }
@@ -183,8 +208,11 @@ FileHandle Drives::open(const HostPath& where, int flags, mode_t mode) const {
   const FileHandle root = openRoot(where.drive);
   FileHandle file = openBeneath(root.fd(), where.names, flags, mode, containment_);
   if (file.isOpen()) return file;
-  if (errno == ELOOP || errno == EXDEV || errno == ENXIO)
-    throw IoError(code::PathFileAccessError, "not a file of the drive: " + where.path.string());
+  if (errno == ELOOP || errno == EXDEV) throw linkInTheWay(where, containment_);
+  if (errno == ENXIO)
+    throw IoError(code::PathFileAccessError, "not a file of the drive: " + where.path.string(),
+                  where.shown() + ", a named pipe or device that cannot be opened without waiting",
+                  driveVariable(where.drive));
   throw IoError(diskErrorCode(errno), where.path.string());
 }
 
@@ -193,7 +221,7 @@ FileHandle Drives::openParent(const HostPath& where) const {
   if (!folder.empty()) folder.pop_back();
   const FileHandle root = openRoot(where.drive);
   FileHandle parent = openBeneath(root.fd(), folder, O_PATH | O_DIRECTORY, 0, containment_);
-  if (!parent.isOpen()) folderFailure(errno, where.path);
+  if (!parent.isOpen()) folderFailure(errno, {where.path.parent_path(), true, where.drive, folder});
   return parent;
 }
 

@@ -17,6 +17,9 @@ namespace tx::host {
 
 class IoError;
 
+// The variable that maps a drive to its host folder: "TX_DRIVE_B".
+std::string driveVariable(char drive);
+
 class Drives {
  public:
   // `containment` is how opens stay inside a drive's folder (beneath.h).
@@ -28,6 +31,9 @@ class Drives {
     bool exists = false;         // the last name is there (whatever it is)
     char drive = 0;
     std::vector<std::string> names;  // host names below the drive's folder
+
+    // The start of a set-up line: "B:\DATA\COMPANY1.LDG is /srv/acct/DATA/COMPANY1.LDG".
+    std::string shown() const;
   };
 
   // The host file a DOS name stands for: "[d:][\]dir\...\name". A name without
@@ -36,7 +42,8 @@ class Drives {
   // host name; a missing last component keeps the name as written.
   // Throws IoError: 52 bad name or a drive that is not mapped, 71 a drive
   // whose directory is missing, 76 a directory on the way that is missing,
-  // 75 a folder on the way that leads outside the drive.
+  // 75 a folder on the way that leads outside the drive. The failures of
+  // the drive map carry a host detail and the drive's variable.
   HostPath resolve(std::string_view dosName) const;
 
   // Opens what `where` names with open(2) flags (O_NOFOLLOW and O_CLOEXEC
@@ -77,6 +84,7 @@ class Drives {
   HostPath hostPath(char drive, std::vector<std::string> names, bool exists) const;
   Walk walk(char drive, const std::vector<std::string>& components, bool wholePathMustExist) const;
   int directoryFailure(std::string_view dosPath, const IoError& failure) const;
+  [[noreturn]] void folderFailure(int err, const HostPath& folder) const;
 
   struct FileIdentity {
     dev_t device;

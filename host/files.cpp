@@ -21,8 +21,13 @@ constexpr int kBadRecordNumber = 63;
 [[noreturn]] void fail(int err, std::string_view what) { throw IoError(diskErrorCode(err), std::string(what)); }
 
 IoError fileNotFound(std::string_view dosName, const Drives::HostPath& target) {
-  return IoError(code::FileNotFound, std::string(dosName),
-                 std::string(dosName) + " is " + target.path.string() + ", which does not exist");
+  return IoError(code::FileNotFound, std::string(dosName), target.shown() + ", which does not exist",
+                 driveVariable(target.drive));
+}
+
+IoError notARegularFile(const Drives::HostPath& where) {
+  return IoError(code::PathFileAccessError, "not a regular file: " + where.path.string(),
+                 where.shown() + ", which is not a regular file", driveVariable(where.drive));
 }
 
 // Opens a file of a drive without blocking (a FIFO in its place must not
@@ -30,7 +35,7 @@ IoError fileNotFound(std::string_view dosName, const Drives::HostPath& target) {
 FileHandle openFile(const Drives& drives, const Drives::HostPath& where, int flags, struct stat& info) {
   FileHandle file = drives.open(where, flags | O_NONBLOCK | O_NOCTTY);
   if (::fstat(file.fd(), &info) != 0) fail(errno, where.path.string());
-  if (!S_ISREG(info.st_mode)) throw IoError(code::PathFileAccessError, "not a regular file: " + where.path.string());
+  if (!S_ISREG(info.st_mode)) throw notARegularFile(where);
   return file;
 }
 
@@ -47,10 +52,9 @@ FileHandle openInput(const Drives& drives, std::string_view dosName) {
 }  // namespace
 
 RandomFile::RandomFile(const Drives& drives, std::string_view dosName, std::size_t recordLength, Mode mode)
-    : recordLength_(recordLength == 0 ? kDefaultRecordLength : recordLength) {
-  Drives::HostPath target = drives.resolve(dosName);
+    : recordLength_(recordLength == 0 ? kDefaultRecordLength : recordLength), where_(drives.resolve(dosName)) {
   struct stat info {};
-  file_ = openFile(drives, target, (mode == Mode::ReadOnly ? O_RDONLY : O_RDWR) | O_CREAT, info);
+  file_ = openFile(drives, where_, (mode == Mode::ReadOnly ? O_RDONLY : O_RDWR) | O_CREAT, info);
   if (mode == Mode::ReadOnly) drives.noteInput(info.st_dev, info.st_ino);
   lengthAtOpen_ = static_cast<std::uint64_t>(info.st_size);
 }
@@ -148,9 +152,10 @@ void checkReplaceable(const Drives& drives, const Drives::HostPath& target, std:
   }
   struct stat info {};
   if (::fstat(existing.fd(), &info) != 0) fail(errno, dosName);
-  if (!S_ISREG(info.st_mode)) throw IoError(code::PathFileAccessError, "not a regular file: " + target.path.string());
+  if (!S_ISREG(info.st_mode)) throw notARegularFile(target);
   if (drives.isInput(info.st_dev, info.st_ino))
-    throw IoError(code::PathFileAccessError, std::string(dosName) + " is a file the module reads");
+    throw IoError(code::PathFileAccessError, std::string(dosName) + " is a file the module reads",
+                  target.shown() + ", which is one of the files the run reads", driveVariable(target.drive));
   if (::faccessat(existing.fd(), "", W_OK, AT_EMPTY_PATH | AT_EACCESS) != 0) fail(errno, dosName);
 }
 

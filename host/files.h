@@ -32,6 +32,10 @@ class RandomFile {
   RandomFile(const Drives& drives, std::string_view dosName, std::size_t recordLength, Mode mode = Mode::ReadOnly);
 
   std::uint64_t length() const;  // bytes
+  // Where the file is; `exists` says whether it was there before the open.
+  const Drives::HostPath& where() const { return where_; }
+  // The file was missing, and the open created it empty.
+  bool created() const { return !where_.exists; }
   std::size_t recordLength() const { return recordLength_; }
   // Reads record `record` (1-based) into `out`, whose size is the record length.
   void read(std::uint64_t record, std::span<std::uint8_t> out);
@@ -53,6 +57,7 @@ class RandomFile {
   std::uint64_t hostReads_ = 0;
   std::uint64_t hostBytesRead_ = 0;
   std::uint64_t recordsRead_ = 0;
+  Drives::HostPath where_;
 };
 
 // The whole content of a text file opened for sequential input; a missing

@@ -1,6 +1,7 @@
 #pragma once
 // Everything a module gets from the host: settings, drives, console, clock,
 // failpoints, printer and the start of the menu program.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,11 @@
 #include "host/host_settings.h"
 
 namespace tx::host {
+
+// Returned by startMenu for a menu file this host cannot run (a DOS program).
+inline constexpr int kNotAHostProgram = -1;
+// Returned by startMenu when there is not enough memory to start it.
+inline constexpr int kNoMemoryToStart = 0;
 
 class Host {
  public:
@@ -30,12 +36,14 @@ class Host {
   int dosMajorVersion() const { return settings_.dosVersion == 1 ? 0 : settings_.dosVersion; }
 
   // Starts the menu program found at `hostPath` (or TX_MENU in its place),
-  // replacing this process. Returns only when that is not possible: the
-  // system's error code, or kNotAHostProgram when the file is not a program
-  // of this host (the module then simply ends).
-  // `farewell`, when not empty, goes to standard error as the menu program
-  // is started, once the terminal is given back.
-  int startMenu(const std::string& hostPath, std::string_view farewell = {});
+  // replacing this process; `justBefore` runs once the terminal is given
+  // back, just before the start. Returns only when that is not possible:
+  // the system's error code, kNoMemoryToStart, or kNotAHostProgram when the
+  // file is not a program of this host (the module then simply ends,
+  // `justBefore` not run). A TX_MENU that cannot be started is a set-up
+  // error: HostSetupError, naming the command and why.
+  int startMenu(
+      const std::string& hostPath, const std::function<void()>& justBefore = [] {});
 
  private:
   HostSettings settings_;

@@ -18,6 +18,46 @@ std::optional<std::string> value(const HostSettings::Lookup& lookup, const char*
 
 constexpr long long kMaxEscapeDelayMs = 10000;
 
+// clang-format off
+constexpr HostVariable kVariables[] = {
+    {"TX_PARAMS",         "the parameter block, when the command line gives none"},
+    {"TX_DRIVE_<L>",      "the host folder of DOS drive L (C: the working directory)"},
+    {"TX_CURRENT_DRIVE",  "the current drive, of sequence.ldg and TXMENU.EXE (C)"},
+    {"TX_PRINTER",        "a file (appended to), a .pdf document or |command args"},
+    {"TX_PDF_PAPER",      "the paper of a PDF printout: Letter (default) or A4"},
+    {"TX_NOW",            "the clock of printed headings: YYYY-MM-DD HH:MM:SS"},
+    {"SOURCE_DATE_EPOCH", "without TX_NOW: the clock, in seconds since 1970 (UTC)"},
+    {"TX_DOS_VERSION",    "the DOS major version reported (5); 1: no data subdirectory"},
+    {"TX_KEYS",           "a key script: scripted mode, no terminal is touched"},
+    {"TX_SCREEN",         "with TX_KEYS: the file the screens are appended to"},
+    {"TX_MENU",           "the command started in place of the menu program"},
+    {"TX_FAIL",           "failpoints: step=code[*count][@n],..."},
+    {"TX_QUIET",          "1: no tones"},
+    {"TX_STRING_SPACE",   "bytes of the string store (TX4562) or key space (TXACTIV)"},
+    {"NO_COLOR",          "draw without colours"},
+    {"ESCDELAY",          "ms the rest of an escape sequence may take (100)"},
+    {"TX_SETTINGS",       "the menu program's settings file, named in set-up lines"},
+    {"TX_SET_BY",         "from the menu program: the settings behind its variables"},
+};
+// clang-format on
+
+// "NAME=SOURCE" words separated by blanks; other words are passed over (they
+// only name things in messages).
+std::map<std::string, std::string, std::less<>> setByWords(std::string_view text) {
+  std::map<std::string, std::string, std::less<>> words;
+  while (!text.empty()) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) break;
+    text.remove_prefix(start);
+    const std::string_view word = text.substr(0, text.find(' '));
+    text.remove_prefix(word.size());
+    const std::size_t equals = word.find('=');
+    if (equals != 0 && equals != std::string_view::npos && equals + 1 < word.size())
+      words.emplace(word.substr(0, equals), word.substr(equals + 1));
+  }
+  return words;
+}
+
 long long integerSetting(const char* name, const std::string& text) {
   long long number = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -28,8 +68,15 @@ long long integerSetting(const char* name, const std::string& text) {
 
 }  // namespace
 
-HostSettings HostSettings::read(const Lookup& lookup) {
+std::span<const HostVariable> hostVariables() { return kVariables; }
+
+HostSettings HostSettings::read(const Lookup& environment) {
   HostSettings settings;
+  const Lookup lookup = [&](const char* name) {
+    const char* text = environment(name);
+    if (text != nullptr && *text != '\0') settings.given.emplace(name);
+    return text;
+  };
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::string name = std::string("TX_DRIVE_") + letter;
     if (auto dir = value(lookup, name.c_str()); dir && !dir->empty()) settings.driveRoots[letter] = *dir;
@@ -78,6 +125,8 @@ HostSettings HostSettings::read(const Lookup& lookup) {
     if (!named) throw HostSetupError("TX_PDF_PAPER must be Letter or A4, not '" + *paper + "'");
     settings.pdfPaper = *named;
   }
+  settings.setBy = setByWords(value(lookup, "TX_SET_BY").value_or(""));
+  if (auto file = value(lookup, "TX_SETTINGS"); file && !file->empty()) settings.menuSettingsFile = *file;
   settings.quiet = value(lookup, "TX_QUIET").value_or("") == "1";
   settings.noColour = value(lookup, "NO_COLOR").has_value() && !value(lookup, "NO_COLOR")->empty();
   // Other programs read ESCDELAY too: a value that is no delay here is
@@ -89,6 +138,16 @@ HostSettings HostSettings::read(const Lookup& lookup) {
       settings.escapeDelayMs = static_cast<int>(ms);
   }
   return settings;
+}
+
+std::string HostSettings::nameSetting(std::string_view variable) const {
+  std::string named(variable);
+  if (!given.contains(variable)) return named + " is not set";
+  const auto source = setBy.find(variable);
+  if (source == setBy.end()) return named;
+  if (source->second.starts_with("--")) return named + ", from txmenu's " + source->second;
+  return named + ", from " + source->second + " in " +
+         (menuSettingsFile ? menuSettingsFile->string() : std::string("the menu program's settings"));
 }
 
 }  // namespace tx::host

@@ -4,7 +4,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "host/pdf_paper.h"
 
@@ -30,11 +33,29 @@ struct HostSettings {
   int escapeDelayMs = 100;                           // ESCDELAY (ms), as ncurses reads it
   std::optional<std::size_t> stringSpace;            // TX_STRING_SPACE (bytes): the reports' list stores
   PdfPaper pdfPaper = PdfPaper::Letter;              // TX_PDF_PAPER: Letter or A4
+  // What the menu program set: TX_SET_BY ("TX_DRIVE_B=drive.B ...": the
+  // setting or option behind each variable) and its settings file TX_SETTINGS.
+  std::map<std::string, std::string, std::less<>> setBy;
+  std::optional<std::filesystem::path> menuSettingsFile;
+  std::set<std::string, std::less<>> given;  // the variables read that were set (not empty)
 
   using Lookup = std::function<const char*(const char*)>;
   // Reads the settings through `lookup` (getenv in the programs). Throws
   // HostSetupError for a value that cannot be used.
   static HostSettings read(const Lookup& lookup);
+
+  // The variable behind a set-up problem as a set-up line names it:
+  // "TX_DRIVE_B", "TX_DRIVE_B is not set", or, where the menu program set
+  // it, "TX_DRIVE_B, from drive.B in /home/me/.config/txmenu/settings".
+  std::string nameSetting(std::string_view variable) const;
 };
+
+// One environment variable a module reads, for --help.
+struct HostVariable {
+  std::string_view name;  // "TX_DRIVE_<L>" stands for the 26 drive variables
+  std::string_view meaning;
+};
+// Every variable HostSettings::read looks at, in the order --help lists them.
+std::span<const HostVariable> hostVariables();
 
 }  // namespace tx::host

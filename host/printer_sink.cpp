@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include "host/error_codes.h"
 #include "host/program_start.h"
@@ -27,25 +28,33 @@ namespace {
 constexpr int kWaitSliceMs = 20;
 constexpr const char* kPdfPrinterName = "txpdf";
 
-[[noreturn]] void fail(int err, std::string_view what) { throw IoError(printerErrorCode(err), std::string(what)); }
+constexpr const char* kPrinterVariable = "TX_PRINTER";
 
 bool isProgram(const std::filesystem::path& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-// A document that the PDF printer may put in place of `path`: one of the
-// files the run reads is not (68), nor is a folder.
-void checkDocumentPlace(const std::string& path, const Drives& drives) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return;
-  if (drives.isInput(info.st_dev, info.st_ino))
-    throw IoError(code::DeviceUnavailable, path + " is a file the module reads");
-  if (S_ISDIR(info.st_mode)) fail(EISDIR, path);
-}
-
 std::string seconds(std::chrono::milliseconds time) {
   return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(time).count()) + " s";
+}
+
+// The printer as a set-up line names it: "the printer LPT1: is /srv/x.prn".
+std::string printerShown(const std::optional<std::string>& setting, std::string_view deviceName) {
+  std::string device(deviceName.substr(0, deviceName.find_last_not_of(' ') + 1));
+  std::string shown = "the printer " + (device.empty() ? "" : device + " ") + "is ";
+  if (setting && setting->starts_with('|')) return shown + "the command " + *setting;
+  if (setting && namesPdfFile(*setting)) return shown + "the PDF document " + *setting;
+  std::error_code ec;
+  const std::filesystem::path file = setting ? *setting : PrinterSink::defaultFileName(deviceName);
+  const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+  return shown + (ec ? file : absolute).string();
+}
+
+// How a printer command ended, from its wait status.
+std::string endedWith(int status) {
+  if (WIFSIGNALED(status)) return "was ended by signal " + std::to_string(WTERMSIG(status));
+  return "ended with status " + std::to_string(WEXITSTATUS(status));
 }
 
 }  // namespace
@@ -75,11 +84,13 @@ ProgramSearch findPdfPrinter(const std::filesystem::path& programFolder, std::st
   search.looked = {programFolder, (programFolder / ".." / "libexec" / "tallix").lexically_normal()};
   for (std::size_t start = 0; start <= searchPath.size();) {
     const std::size_t end = std::min(searchPath.find(':', start), searchPath.size());
-    const std::string_view folder = searchPath.substr(start, end - start);
-    search.looked.emplace_back(folder.empty() ? "." : folder);  // an empty entry is the working folder
+    const std::string_view entry = searchPath.substr(start, end - start);
+    const std::filesystem::path folder(entry.empty() ? "." : entry);  // an empty entry is the working folder
+    // Each folder once, where it comes first (a PATH often names one twice).
+    if (std::find(search.looked.begin(), search.looked.end(), folder) == search.looked.end() && !searchPath.empty())
+      search.looked.push_back(folder);
     start = end + 1;
   }
-  if (searchPath.empty()) search.looked.pop_back();  // no PATH: nowhere more to look
   for (const std::filesystem::path& folder : search.looked) {
     if (isProgram(folder / kPdfPrinterName)) {
       search.found = folder / kPdfPrinterName;
@@ -91,10 +102,10 @@ ProgramSearch findPdfPrinter(const std::filesystem::path& programFolder, std::st
 
 PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_view deviceName, const Drives& drives,
                          PrinterOptions options)
-    : options_(std::move(options)) {
+    : options_(std::move(options)), shown_(printerShown(setting, deviceName)) {
   if (setting && setting->starts_with('|')) {
     command_ = splitCommand(setting->substr(1));
-    if (command_.empty()) fail(ENOENT, "printer command");
+    if (command_.empty()) fail(ENOENT, "printer command", "which names no program");
     startCommand();
     return;
   }
@@ -102,7 +113,7 @@ PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_
     // Rendered by the PDF printer program into a new file, which replaces
     // the document only once it is complete.
     pdfFile_ = *setting;
-    checkDocumentPlace(pdfFile_, drives);
+    checkDocumentPlace(drives);
     const char* environmentPath = std::getenv("PATH");
     const ProgramSearch search =
         findPdfPrinter(options_.programFolder, options_.searchPath.value_or(environmentPath ? environmentPath : ""));
@@ -112,7 +123,8 @@ PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_
         folders += (folders.empty() ? "" : ", ") + folder.string();
       throw IoError(code::DeviceUnavailable, "the PDF printer program",
                     std::string("the PDF printer ") + kPdfPrinterName + " is in none of " + folders +
-                        " (beside the program, its libexec/tallix folder, PATH)");
+                        " (beside the program, its libexec/tallix folder, PATH)",
+                    kPrinterVariable);
     }
     command_ = {search.found->string(), "--paper", std::string(pdfPaperName(options_.pdfPaper))};
     startCommand();
@@ -123,15 +135,35 @@ PrinterSink::PrinterSink(const std::optional<std::string>& setting, std::string_
 
 PrinterSink::~PrinterSink() { close(); }
 
+void PrinterSink::fail(int err, std::string_view what, std::string_view why) const {
+  throw IoError(printerErrorCode(err), std::string(what), why.empty() ? "" : shown_ + ", " + std::string(why),
+                why.empty() ? "" : kPrinterVariable);
+}
+
+void PrinterSink::failWithCause(int err, std::string_view what, std::string_view doing) const {
+  fail(err, what, "which cannot be " + std::string(doing) + ": " + std::strerror(err));
+}
+
+void PrinterSink::checkDocumentPlace(const Drives& drives) const {
+  struct stat info {};
+  if (::stat(pdfFile_.c_str(), &info) != 0) return;
+  if (drives.isInput(info.st_dev, info.st_ino))
+    fail(ENODEV, pdfFile_ + " is a file the module reads", "which is one of the files the run reads");
+  if (S_ISDIR(info.st_mode)) failWithCause(EISDIR, pdfFile_, "written");
+}
+
 void PrinterSink::openFile(const std::string& path, const Drives& drives) {
   // A device or FIFO must not block the open (no reader is ENXIO: unavailable).
   out_ = FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
-  if (!out_.isOpen()) fail(errno, path);
+  if (!out_.isOpen()) {
+    if (errno == ENXIO) fail(ENXIO, path, "a named pipe or device that nothing reads");
+    failWithCause(errno, path, "opened");
+  }
   struct stat info {};
-  if (::fstat(out_.fd(), &info) != 0) fail(errno, path);
+  if (::fstat(out_.fd(), &info) != 0) failWithCause(errno, path, "opened");
   if (drives.isInput(info.st_dev, info.st_ino)) {
     out_.close();
-    throw IoError(code::DeviceUnavailable, path + " is a file the module reads");
+    fail(ENODEV, path + " is a file the module reads", "which is one of the files the run reads");
   }
 }
 
@@ -143,7 +175,7 @@ void PrinterSink::startCommand() {
     // that cannot be written is the printer error of the open.
     std::string part = pdfFile_ + ".XXXXXX";
     document = FileHandle(::mkostemp(part.data(), O_CLOEXEC));
-    if (!document.isOpen()) fail(errno, pdfFile_);
+    if (!document.isOpen()) failWithCause(errno, pdfFile_, "written");
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(document.fd(), 0666 & ~mask);  // as a file the program creates
@@ -158,7 +190,7 @@ void PrinterSink::startCommand() {
   if (::pipe2(ends, O_CLOEXEC) != 0) {
     const int err = errno;
     removePart();
-    fail(err, "printer pipe");
+    failWithCause(err, "printer pipe", "started");
   }
   FileHandle readEnd(ends[0]);
   FileHandle writeEnd(ends[1]);
@@ -174,7 +206,7 @@ void PrinterSink::startCommand() {
   if (err != 0) {
     child_ = -1;
     removePart();
-    fail(err, "printer command");
+    failWithCause(err, "printer command", "started");
   }
   ::fcntl(writeEnd.fd(), F_SETFL, O_NONBLOCK);
   out_ = std::move(writeEnd);
@@ -205,10 +237,10 @@ bool PrinterSink::waitForCommand(Clock::time_point deadline, bool stoppable) {
   return true;
 }
 
-void PrinterSink::commandFailed() {
+void PrinterSink::commandFailed(const std::string& why) {
   broken_ = true;
   out_.close();
-  throw IoError(code::DeviceFault, "the printer command ended before the printout did");
+  fail(EPIPE, "the printer command ended before the printout did", why);
 }
 
 void PrinterSink::restartIfBroken() {
@@ -236,7 +268,8 @@ void PrinterSink::countLinesTaken() {
 void PrinterSink::send(bool stoppable, Clock::time_point giveUpAt) {
   std::optional<Clock::time_point> idleSince;  // since the printer took its last byte, once it takes none
   while (taken_ < printout_.size()) {
-    if (!command_.empty() && commandEnded()) commandFailed();
+    if (!command_.empty() && commandEnded())
+      commandFailed("which " + endedWith(childStatus_) + " before the printout did");
     const ssize_t n = ::write(out_.fd(), printout_.data() + taken_, printout_.size() - taken_);
     if (n > 0) {
       taken_ += static_cast<std::size_t>(n);
@@ -247,13 +280,14 @@ void PrinterSink::send(bool stoppable, Clock::time_point giveUpAt) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN) {
       const int err = errno;
-      if (!command_.empty() && err == EPIPE) commandFailed();
-      fail(err, "printer");
+      if (!command_.empty() && err == EPIPE) commandFailed("which stopped reading before the printout ended");
+      failWithCause(err, "printer", "written");
     }
     // The printer takes nothing now: wait a little, for it, a stop signal or the time-out.
     const Clock::time_point now = Clock::now();
     if (!idleSince) idleSince = now;
-    if (now - *idleSince > options_.limits.timeout || now >= giveUpAt) fail(ETIMEDOUT, "printer");
+    if (now - *idleSince > options_.limits.timeout || now >= giveUpAt)
+      fail(ETIMEDOUT, "printer", "which took no byte for " + seconds(options_.limits.timeout));
     pollfd fds[] = {{out_.fd(), POLLOUT, 0}, {stoppable ? stopNoticeFd() : -1, POLLIN, 0}};
     ::poll(fds, 2, kWaitSliceMs);
     if (stoppable) leaveIfStopped();
@@ -317,11 +351,12 @@ void PrinterSink::finish() {
     out_.close();  // a command sees the end of its input
     if (command_.empty()) return;
     if (!waitForCommand(Clock::now() + options_.limits.timeout, true))
-      fail(ETIMEDOUT, "the printer command did not end");
+      fail(ETIMEDOUT, "the printer command did not end",
+           "which had not ended " + seconds(options_.limits.timeout) + " after the end of the printout");
     int unread = 0;
     if (::ioctl(unread_.fd(), FIONREAD, &unread) != 0) unread = 0;
-    const bool succeeded = WIFEXITED(childStatus_) && WEXITSTATUS(childStatus_) == 0 && unread == 0;
-    if (!succeeded) commandFailed();
+    if (!(WIFEXITED(childStatus_) && WEXITSTATUS(childStatus_) == 0)) commandFailed("which " + endedWith(childStatus_));
+    if (unread != 0) commandFailed("which ended and left part of the printout unread");
     unread_.close();
     printout_.clear();
     taken_ = 0;

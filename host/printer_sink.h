@@ -71,7 +71,8 @@ class PrinterSink {
   // (letters and digits only, so a device name can never become a path).
   // A printer file or document that is one of the files the run reads
   // (`drives` knows them, by device and inode) cannot be opened: nothing is
-  // written to it. Throws IoError with a printer error code.
+  // written to it. Throws IoError with a printer error code; the failures of
+  // the printer itself carry a host detail naming it and TX_PRINTER.
   PrinterSink(const std::optional<std::string>& setting, std::string_view deviceName, const Drives& drives,
               PrinterOptions options = {});
   ~PrinterSink();
@@ -114,6 +115,14 @@ class PrinterSink {
  private:
   using Clock = std::chrono::steady_clock;
 
+  // Throws the printer failure of `err`; with `why`, a host detail says it:
+  // "<the printer LPT1: is ...>, <why>".
+  [[noreturn]] void fail(int err, std::string_view what, std::string_view why = {}) const;
+  // The same, why being "which cannot be <doing>: <the system's message>".
+  [[noreturn]] void failWithCause(int err, std::string_view what, std::string_view doing) const;
+  // A document that the PDF printer may put in place: one of the files the
+  // run reads is not (68), nor is a folder.
+  void checkDocumentPlace(const Drives& drives) const;
   void openFile(const std::string& path, const Drives& drives);
   void startCommand();
   void restartIfBroken();
@@ -128,7 +137,7 @@ class PrinterSink {
   // Waits for the command to end, until `deadline`: whether it did. A stop
   // signal ends the wait when `stoppable`.
   bool waitForCommand(Clock::time_point deadline, bool stoppable);
-  [[noreturn]] void commandFailed();
+  [[noreturn]] void commandFailed(const std::string& why);
   void throwKeptFailure();
   // Runs the work of a call that is a print step's: a failure kept from a
   // key wait is its failure first, a broken command is started again, and a
@@ -141,6 +150,7 @@ class PrinterSink {
 
   std::vector<std::string> command_;  // empty: a file or device
   PrinterOptions options_;
+  std::string shown_;  // "the printer LPT1: is ...", for the host details
   FileHandle out_;
   FileHandle unread_;  // our own copy of the pipe's read end: what the command left unread
   // The lines taken and not yet known to be on paper: for a file, those not

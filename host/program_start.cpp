@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/error_codes.h"
-
 namespace tx::host {
 
 std::vector<std::string> splitCommand(std::string_view command) {
@@ -58,18 +56,9 @@ int startDirectly(std::vector<char*>& argv, bool searchPath) {
 }  // namespace
 
 int replaceProcess(std::vector<std::string> words, bool searchPath) {
-  if (words.empty()) return code::FileNotFound;
+  if (words.empty()) return ENOENT;
   std::vector<char*> argv = argumentVector(words);
-  switch (startDirectly(argv, searchPath)) {
-    // A command that names a file which is not a program is a fault of that
-    // command; the menu file found in the current directory may be a DOS program.
-    case ENOEXEC: return searchPath ? code::PathFileAccessError : kNotAHostProgram;
-    case ENOENT:
-    case ENOTDIR: return code::FileNotFound;
-    case ENOMEM:
-    case E2BIG: return kNoMemoryToStart;
-    default: return code::PathFileAccessError;
-  }
+  return startDirectly(argv, searchPath);
 }
 
 bool isExecutableFile(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }

@@ -11,17 +11,12 @@ std::vector<std::string> splitCommand(std::string_view command);
 // A null-terminated argv over `words` (which must outlive it).
 std::vector<char*> argumentVector(std::vector<std::string>& words);
 
-// Returned by replaceProcess for a file this host cannot run (a DOS program).
-inline constexpr int kNotAHostProgram = -1;
-// Returned by replaceProcess when there is not enough memory to start it.
-inline constexpr int kNoMemoryToStart = 0;
-
 // Replaces this process with the program, started directly (execv, never
 // through a shell): words[0] is looked up on PATH when `searchPath` (a
-// command), else it is the file to run. Returns only on failure, with the
-// system's error code: 53 not found, kNoMemoryToStart, 75 any other reason
-// (a command naming a file that is not a program included), or
-// kNotAHostProgram for a file to run that is not a program.
+// command), else it is the file to run. A file that is not a program is
+// never handed to a shell. Returns only on failure, with the errno of the
+// start: ENOENT also for a command found nowhere on PATH (or no words),
+// ENOEXEC for a file that is not a program of this host.
 int replaceProcess(std::vector<std::string> words, bool searchPath);
 
 // True when the host can run the file as a program.

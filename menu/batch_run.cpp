@@ -295,6 +295,12 @@ Plan plan(const BatchRequest& request, const Lookup& lookup, const fs::path& pro
     plan.sequence = sequence;
     planned.keys = keyScript(request, planned.company);
     planned.run = planRun(runSettings, *request.report, output, {}, programs);
+    // What the options gave in place of the settings.
+    if (!request.dataFolders.empty())
+      setSource(planned.run, "TX_DRIVE_" + std::string(1, runSettings.dataDrive), "--data");
+    if (files.exportDrive != 0 && !settings.drives.contains(files.exportDrive))
+      setSource(planned.run, "TX_DRIVE_" + std::string(1, files.exportDrive), "--to");
+    if (request.printer) setSource(planned.run, "TX_PRINTER", "--printer");
     plan.runs.push_back(std::move(planned));
   }
   return plan;

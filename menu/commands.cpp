@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -110,11 +111,12 @@ int showBlock(char** inherited) {
   const std::string block = parameterBlockText(settings);
   std::printf("\"%s\"\n", block.c_str());
   std::fflush(stdout);
-  // Each field as the modules read it, in their own words.
+  // Each field as the modules read it, in their own words, with the drives
+  // of the settings (so that the data drive is found where a run finds it).
   const fs::path program = menuFolders(kEnvironment).programs / "TX4562";
-  std::vector<std::string> environment;
-  for (char** entry = inherited; *entry != nullptr; ++entry) environment.emplace_back(*entry);
-  return runAndWait(program, {"--check-block", block}, environment, false);
+  std::map<std::string, std::string> drives;
+  for (const auto& [letter, folder] : settings.drives) drives["TX_DRIVE_" + std::string(1, letter)] = folder.string();
+  return runAndWait(program, {"--check-block", block}, moduleEnvironment(inherited, drives), false);
 }
 
 int interactive(bool handedBack, char** environment) {

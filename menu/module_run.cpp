@@ -62,8 +62,8 @@ fs::path entryInAnyCase(const fs::path& folder, std::string_view name) {
 // Variables of the inherited environment that the menu always sets itself
 // or that must not reach a module it starts.
 bool menuOwned(std::string_view name) {
-  static const std::set<std::string_view> kNames = {"TX_CURRENT_DRIVE", "TX_PRINTER", "TX_PDF_PAPER",  "TX_MENU",
-                                                    "TX_PARAMS",        "TX_KEYS",    "TX_MODULE_KEYS"};
+  static const std::set<std::string_view> kNames = {"TX_CURRENT_DRIVE", "TX_PRINTER", "TX_PDF_PAPER",   "TX_MENU",
+                                                    "TX_PARAMS",        "TX_KEYS",    "TX_MODULE_KEYS", "TX_SET_BY"};
   return name.starts_with("TX_DRIVE_") || kNames.contains(name);
 }
 
@@ -157,15 +157,36 @@ ModuleRun planRun(const Settings& settings, const ReportInfo& report, const RunO
   run.program = programs / std::string(report.program);
   run.block = parameterBlockText(settings);
   run.output = output;
-  for (const auto& [letter, folder] : settings.drives)
+  std::error_code error;
+  if (!settings.file.empty()) run.variables["TX_SETTINGS"] = fs::absolute(settings.file, error).string();
+  for (const auto& [letter, folder] : settings.drives) {
     run.variables["TX_DRIVE_" + std::string(1, letter)] = folder.string();
+    setSource(run, "TX_DRIVE_" + std::string(1, letter), "drive." + std::string(1, letter));
+  }
   const std::string program(1, settings.programDrive);
-  run.variables["TX_DRIVE_" + program] = programFolder.string();
+  run.variables["TX_DRIVE_" + program] = programFolder.string();  // the menu's own folder
   run.variables["TX_CURRENT_DRIVE"] = program;
-  if (output.kind != RunOutput::Kind::Export) run.variables["TX_PRINTER"] = output.shown;
-  if (settings.paper) run.variables["TX_PDF_PAPER"] = *settings.paper;
-  if (settings.clock) run.variables["TX_NOW"] = *settings.clock;
+  setSource(run, "TX_CURRENT_DRIVE", "program-drive");
+  if (output.kind != RunOutput::Kind::Export) {
+    run.variables["TX_PRINTER"] = output.shown;
+    setSource(run, "TX_PRINTER", "printer");
+  }
+  if (settings.paper) {
+    run.variables["TX_PDF_PAPER"] = *settings.paper;
+    setSource(run, "TX_PDF_PAPER", "paper");
+  }
+  if (settings.clock) {
+    run.variables["TX_NOW"] = *settings.clock;
+    setSource(run, "TX_NOW", "clock");
+  }
   return run;
+}
+
+void setSource(ModuleRun& run, const std::string& variable, const std::string& source) {
+  run.sources[variable] = source;
+  std::string words;
+  for (const auto& [name, from] : run.sources) words += (words.empty() ? "" : " ") + name + "=" + from;
+  run.variables["TX_SET_BY"] = words;
 }
 
 std::vector<std::string> moduleEnvironment(char** inherited, const std::map<std::string, std::string>& variables) {

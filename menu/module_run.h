@@ -35,7 +35,14 @@ struct ModuleRun {
   std::string block;              // the parameter block
   RunOutput output;
   std::map<std::string, std::string> variables;  // what the menu sets in the module's environment
+  std::map<std::string, std::string> sources;    // the setting or option behind each variable set
 };
+
+// `variable` of the run comes from `source` (a settings key such as
+// "drive.B", or a batch option such as "--data"). The module is told in
+// TX_SET_BY, with TX_SETTINGS naming the settings file, so that its set-up
+// lines name what to change.
+void setSource(ModuleRun& run, const std::string& variable, const std::string& source);
 
 // The 200-character parameter block the settings make.
 std::string parameterBlockText(const Settings& settings);

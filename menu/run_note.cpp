@@ -62,7 +62,10 @@ std::optional<std::uint64_t> pdfPages(const fs::path& path) {
 OutputBefore lookAtOutput(const RunOutput& output) {
   OutputBefore before;
   struct stat status {};
-  if (output.kind == RunOutput::Kind::Command || stat(output.path.c_str(), &status) != 0) return before;
+  // Only a regular file is measured: a device or named pipe printer would
+  // block the reading of it (or print what it read).
+  if (output.kind == RunOutput::Kind::Command || stat(output.path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return before;
   before.existed = true;
   before.bytes = static_cast<std::uint64_t>(status.st_size);
   before.modified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;

@@ -54,7 +54,7 @@ TEST(ReturnToMenu, AFailedWriteTestThatExitsDoesNotMoveUpTwice) {
   // export's 906 screen exits, which enters the return again.
   test::ScriptedModule scripted(dir, "x", setUpDrives(dir), "write-test=61@2");
   StartUpOnly report(*scripted.module);
-  EXPECT_EQ(runReport(*scripted.module, report, "TXASCII"), 0);
+  EXPECT_EQ(runReport(*scripted.module, report), 0);
   EXPECT_EQ(scripted.module->drives().currentDirectory('B'), "\\DATA");
   EXPECT_FALSE(std::filesystem::exists(dir / "B" / "DATA" / "ZEROBYTE.LDG"));
 }
@@ -69,7 +69,7 @@ TEST(ReturnToMenu, ABlankSubdirectoryMeansNoWriteTestAndNoChange) {
   // A write test would fail at once and show a screen that waits for a key.
   test::ScriptedModule scripted(dir, "", "", "write-test=70*9");
   StartUpOnly report(*scripted.module);
-  EXPECT_EQ(runReport(*scripted.module, report, "TXASCII"), 0);
+  EXPECT_EQ(runReport(*scripted.module, report), 0);
   EXPECT_EQ(scripted.module->drives().currentDirectory('B'), "\\");
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/program.h"
+#include "frame/run_ending.h"
 #include "host/host_error.h"
 #include "tests/support/scripted_module.h"
 
@@ -49,7 +50,7 @@ Ending endingOf(
     Module& module, const std::function<void()>& work, const std::function<int()>& back = [] { return 0; }) {
   ScriptedReport report(work, back);
   testing::internal::CaptureStderr();
-  const int status = runReport(module, report, "TXTEST");
+  const int status = runReport(module, report);
   return {status, testing::internal::GetCapturedStderr()};
 }
 
@@ -109,6 +110,71 @@ TEST(ProgramEnding, EachEndingSaysWhyAndWhatIsIncompleteInOneLine) {
         *scripted.module, [&] { c.work(*scripted.module); }, c.back);
     EXPECT_EQ(ending.status, c.status);
     EXPECT_EQ(ending.standardError, c.line);
+  }
+}
+
+// Answers every failure with a retry.
+class RetryingRecovery : public Recovery {
+ public:
+  void handle(const Failure&) override {}
+};
+
+TEST(ProgramEnding, WhatTheHostLackedIsSaidAfterTheEndingLineUntilTheStepGetsPastIt) {
+  // A step that fails `failures` times for want of a host path, then works.
+  const auto missing = [](Module& module, Step step, const char* path, int failures) {
+    int runs = 0;
+    module.run(step, [&] {
+      if (runs++ < failures) throw host::IoError(53, "x", std::string(path) + ", which does not exist", "TX_DRIVE_B");
+    });
+  };
+  struct Case {
+    const char* what;
+    bool retries;
+    std::function<void(Module&)> work;
+    std::function<int(Module&)> back;
+    const char* lines;
+  };
+  const auto none = [](Module&) { return 0; };
+  const Case cases[] = {
+      {"left at the failure", false, [&](Module& m) { missing(m, Step::OpenCompany, "B:\\X is /b/X", 1); }, none,
+       "TXTEST: B:\\X is /b/X, which does not exist (TX_DRIVE_B)\n"},
+      {"got past it on a retry", true, [&](Module& m) { missing(m, Step::OpenCompany, "B:\\X is /b/X", 2); }, none, ""},
+      {"two steps, in the order they failed, after the ending line", false,
+       [&](Module& m) {
+         try {
+           missing(m, Step::OpenMaster, "B:\\M is /b/M", 1);
+         } catch (const LeaveForMenu&) {}
+         m.noteIncomplete("the report is incomplete: X");
+         missing(m, Step::OpenCompany, "B:\\X is /b/X", 1);
+       },
+       none,
+       "TXTEST: the report is incomplete: X\n"
+       "TXTEST: B:\\M is /b/M, which does not exist (TX_DRIVE_B)\n"
+       "TXTEST: B:\\X is /b/X, which does not exist (TX_DRIVE_B)\n"},
+      {"said as the menu program was to take over, then the start failed", false,
+       [&](Module& m) {
+         m.noteIncomplete("the report is incomplete: X");
+         missing(m, Step::OpenCompany, "B:\\X is /b/X", 1);
+       },
+       [](Module& m) -> int {
+         m.ending().say({}, m.whatIsIncomplete());
+         throw host::HostSetupError("TX_MENU: 'x' cannot be started");
+       },
+       "TXTEST: the report is incomplete: X\n"
+       "TXTEST: B:\\X is /b/X, which does not exist (TX_DRIVE_B)\n"
+       "TXTEST: TX_MENU: 'x' cannot be started\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    test::ScriptedModule scripted(dir, "");
+    Module& module = *scripted.module;
+    std::vector<Failure> seen;
+    if (c.retries) module.installRecovery(std::make_unique<RetryingRecovery>());
+    else module.installRecovery(std::make_unique<LeavingRecovery>(seen));
+    const Ending ending = endingOf(
+        module, [&] { c.work(module); }, [&] { return c.back(module); });
+    EXPECT_EQ(ending.standardError, c.lines);
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "host/clock.h"
 #include "host/host_error.h"
@@ -35,6 +37,48 @@ TEST(HostSettings, TheStringSpaceIsAWholeNumberOfBytes) {
   EXPECT_EQ(settingsWith({{"TX_STRING_SPACE", "0"}}).stringSpace, 0u);
   for (const char* bad : {"", "-1", "+5", "7k", " 70", "1e6", "99999999999999999999"})
     EXPECT_THROW(settingsWith({{"TX_STRING_SPACE", bad}}), HostSetupError) << bad;
+}
+
+TEST(HostSettings, TheHelpsTableNamesEveryVariableTheSettingsRead) {
+  std::set<std::string> read;
+  HostSettings::read([&](const char* name) -> const char* {
+    const std::string_view variable = name;
+    read.insert(variable.starts_with("TX_DRIVE_") && variable.size() == 10 ? "TX_DRIVE_<L>" : name);
+    return nullptr;
+  });
+  std::set<std::string> listed;
+  for (const HostVariable& variable : hostVariables()) listed.emplace(variable.name);
+  EXPECT_EQ(read, listed);
+}
+
+TEST(HostSettings, ASetUpLineNamesTheVariableAndTheMenusSettingBehindIt) {
+  const std::map<std::string, std::string> byTheMenu = {
+      {"TX_DRIVE_B", "/srv/acme"},
+      {"TX_PRINTER", "|lp"},
+      {"TX_SET_BY", " TX_DRIVE_B=drive.B  TX_PRINTER=--printer =x TX_DRIVE_Q= junk TX_DRIVE_E=drive.E"},
+      {"TX_SETTINGS", "/home/me/settings"}};
+  std::map<std::string, std::string> noFile = byTheMenu;
+  noFile.erase("TX_SETTINGS");
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> environment;
+    const char* variable;
+    const char* named;
+  } cases[] = {
+      {"not set", {}, "TX_DRIVE_B", "TX_DRIVE_B is not set"},
+      {"set empty", {{"TX_DRIVE_B", ""}}, "TX_DRIVE_B", "TX_DRIVE_B is not set"},
+      {"set by hand", {{"TX_DRIVE_B", "/srv/acme"}}, "TX_DRIVE_B", "TX_DRIVE_B"},
+      {"set by the menu from its settings", byTheMenu, "TX_DRIVE_B", "TX_DRIVE_B, from drive.B in /home/me/settings"},
+      {"set by the menu from an option", byTheMenu, "TX_PRINTER", "TX_PRINTER, from txmenu's --printer"},
+      {"said by the menu but not set", byTheMenu, "TX_DRIVE_E", "TX_DRIVE_E is not set"},
+      {"said in no word the menu could write", byTheMenu, "TX_DRIVE_Q", "TX_DRIVE_Q is not set"},
+      {"set by the menu, no file named", noFile, "TX_DRIVE_B",
+       "TX_DRIVE_B, from drive.B in the menu program's settings"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(settingsWith(c.environment).nameSetting(c.variable), c.named);
+  }
 }
 
 }  // namespace

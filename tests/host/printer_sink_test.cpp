@@ -171,6 +171,52 @@ TEST(PrinterSink, ANamedPipeWithNoReaderIsUnavailableAtOnce) {
   EXPECT_EQ(test::ioErrorCode([&] { printers.open((printers.dir / "lp").string()); }), 68);
 }
 
+TEST(PrinterSink, EachFailureOfThePrinterNamesItAndTxPrinter) {
+  Printers printers;
+  const TempDir& dir = printers.dir;
+  ASSERT_EQ(mkfifo((dir / "lp").c_str(), 0644), 0);
+  test::writeFile(dir / "MASTER1.LDG", "the asset master file");
+  RandomFile master(printers.drives, "C:MASTER1.LDG", 320);
+  test::writeFile(dir / "status3.sh", "cat > /dev/null\nexit 3\n");
+  test::writeFile(dir / "killed.sh", "cat > /dev/null\nkill -9 $$\n");
+  const std::string relative = "no-such-folder/x.prn";  // named from the working folder
+  const struct {
+    std::string setting;
+    int code;
+    std::string detail;  // after "the printer LPT1: is "
+  } cases[] = {
+      {(dir / "none" / "x.prn").string(), 68,
+       (dir / "none" / "x.prn").string() + ", which cannot be opened: No such file or directory"},
+      {relative, 68,
+       (std::filesystem::current_path() / relative).string() + ", which cannot be opened: No such file or directory"},
+      {(dir / "lp").string(), 68, (dir / "lp").string() + ", a named pipe or device that nothing reads"},
+      {(dir / "MASTER1.LDG").string(), 68,
+       (dir / "MASTER1.LDG").string() + ", which is one of the files the run reads"},
+      {"|no-such-printer-command", 68,
+       "the command |no-such-printer-command, which cannot be started: No such file or directory"},
+      {"|", 68, "the command |, which names no program"},
+      {"|sh " + (dir / "status3.sh").string(), 25,
+       "the command |sh " + (dir / "status3.sh").string() + ", which ended with status 3"},
+      {"|sh " + (dir / "killed.sh").string(), 25,
+       "the command |sh " + (dir / "killed.sh").string() + ", which was ended by signal 9"},
+      {"|sleep 60", 24, "the command |sleep 60, which took no byte for 1 s"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    try {
+      PrinterSink sink = printers.open(c.setting, {1000ms, 100ms, 100ms, 100ms});
+      std::size_t taken = 0;
+      sink.write(std::string(PrinterSink::kBufferBytes, 'x'), taken);  // more than a pipe holds
+      sink.finish();
+      ADD_FAILURE() << "the printout ended";
+    } catch (const IoError& failure) {
+      EXPECT_EQ(failure.code(), c.code);
+      EXPECT_EQ(failure.hostDetail(), "the printer LPT1: is " + c.detail);
+      EXPECT_EQ(failure.setting(), "TX_PRINTER");
+    }
+  }
+}
+
 TEST(PrinterSink, AFileTheRunReadsIsNoPrinterByAnyName) {
   Printers printers;
   const std::string data = "the asset master file";
@@ -231,6 +277,12 @@ TEST(PdfPrinterSearch, BesideTheProgramThenTheInstalledLayoutThenPath) {
     EXPECT_FALSE(search.found);
     const std::vector<std::filesystem::path> looked{layout.bin, layout.libexec, "/nonexistent", layout.onPath};
     EXPECT_EQ(search.looked, looked);
+  }
+  {
+    Layout layout;  // a PATH that names folders twice, the program's own among them
+    const std::string path = layout.path() + ":" + layout.bin.string() + ":" + layout.onPath.string();
+    const std::vector<std::filesystem::path> looked{layout.bin, layout.libexec, "/nonexistent", layout.onPath};
+    EXPECT_EQ(findPdfPrinter(layout.bin, path).looked, looked) << "each folder once";
   }
 }
 

@@ -1,10 +1,17 @@
 #include "host/program_start.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include "host/host.h"
+#include "host/host_error.h"
+#include "host/key_script.h"
+#include "host/script_backend.h"
 #include "tests/support/temp_dir.h"
 
 namespace tx::host {
@@ -12,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// replaceProcess in a child process: its exit status is what replaceProcess
-// returned, or the status of the program that replaced it.
+// replaceProcess in a child process: its exit status is the errno
+// replaceProcess returned, or the status of the program that replaced it.
 int statusOfStarting(std::vector<std::string> words, bool searchPath) {
   const pid_t child = fork();
   if (child == 0) _exit(replaceProcess(std::move(words), searchPath) & 0xFF);
@@ -27,15 +34,70 @@ TEST(ProgramStart, AScriptWithoutAnInterpreterLineIsNeverHandedToAShell) {
   const fs::path script = dir / "menu";
   test::writeFile(script, "touch " + (dir / "ran").string() + "\n");
   chmod(script.c_str(), 0755);
-  EXPECT_EQ(statusOfStarting({script.string()}, true), 75);  // a command: its fault
-  EXPECT_EQ(statusOfStarting({script.string()}, false), kNotAHostProgram & 0xFF);
+  EXPECT_EQ(statusOfStarting({script.string()}, true), ENOEXEC);
+  EXPECT_EQ(statusOfStarting({script.string()}, false), ENOEXEC);
   EXPECT_FALSE(fs::exists(dir / "ran"));
 }
 
 TEST(ProgramStart, ACommandIsLookedForOnThePath) {
   EXPECT_EQ(statusOfStarting({"true"}, true), 0);
   EXPECT_EQ(statusOfStarting({"false"}, true), 1);
-  EXPECT_EQ(statusOfStarting({"no-such-command-here"}, true), 53);
+  EXPECT_EQ(statusOfStarting({"no-such-command-here"}, true), ENOENT);
+  EXPECT_EQ(statusOfStarting({}, true), ENOENT);
+}
+
+// Host::startMenu with TX_MENU set to `command`, in a child process: what it
+// wrote on a pipe (its hook's "before;", then the message of the set-up
+// error it ended with); only "before;" when the command replaced it.
+std::string startingMenuCommand(const std::string& command) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    const auto say = [&](std::string_view text) { (void)!write(ends[1], text.data(), text.size()); };
+    HostSettings settings;
+    settings.menuCommand = command;
+    Host host(settings, std::make_unique<ScriptBackend>(parseKeyScript(""), std::nullopt));
+    try {
+      host.startMenu("/nonexistent/TXMENU.EXE", [&] { say("before;"); });
+      say("returned");
+    } catch (const HostSetupError& error) {
+      say(error.what());
+    }
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  close(ends[0]);
+  waitpid(child, nullptr, 0);
+  return said;
+}
+
+TEST(ProgramStart, AMenuCommandThatCannotStartIsASetUpErrorThatSaysWhy) {
+  test::TempDir dir;
+  test::writeFile(dir / "script", "echo menu\n");
+  chmod((dir / "script").c_str(), 0755);
+  test::writeFile(dir / "text", "#!/bin/sh\necho menu\n");
+  chmod((dir / "text").c_str(), 0644);
+  const std::string script = (dir / "script").string();
+  const std::string text = (dir / "text").string();
+  const struct {
+    std::string command;
+    std::string said;
+  } cases[] = {
+      {"no-such-menu-program-here --returned",
+       "TX_MENU: 'no-such-menu-program-here --returned' cannot be started: no program of that name is on PATH"},
+      {"/nonexistent/txmenu", "TX_MENU: '/nonexistent/txmenu' cannot be started: /nonexistent/txmenu does not exist"},
+      {script, "TX_MENU: '" + script + "' cannot be started: it is not a program (a script needs its #! line)"},
+      {text, "TX_MENU: '" + text + "' cannot be started: Permission denied"},
+      {"true", ""},  // started: it replaced the module
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(startingMenuCommand(c.command), "before;" + c.said);
+  }
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ TEST(RunOutputs, AreCheckedBeforeTheModuleStarts) {
 TEST(ModuleEnvironment, HasTheRunsDrivesAndPrinterAndNoneOfTheCallers) {
   test::TempDir dir;
   Settings s;
+  s.file = dir / "settings";
   s.drives = {{'B', dir / "B"}};
   s.paper = "A4";
   s.clock = "1986-12-31 09:00:00";
@@ -126,12 +127,24 @@ TEST(ModuleEnvironment, HasTheRunsDrivesAndPrinterAndNoneOfTheCallers) {
       {"TX_PRINTER", (dir / "form.prn").string()},
       {"TX_PDF_PAPER", "A4"},
       {"TX_NOW", "1986-12-31 09:00:00"},
+      // What the module's set-up lines name: the key behind each variable (the
+      // program drive's folder is the menu's own, set by no key), and the file.
+      {"TX_SET_BY",
+       "TX_CURRENT_DRIVE=program-drive TX_DRIVE_B=drive.B TX_NOW=clock TX_PDF_PAPER=paper "
+       "TX_PRINTER=printer"},
+      {"TX_SETTINGS", (dir / "settings").string()},
   };
   EXPECT_EQ(run.variables, expected);
 
-  std::vector<std::string> inherited = {
-      "HOME=/home/me", "TX_DRIVE_Z=/elsewhere", "TX_MENU=other", "TX_PRINTER=x.prn",
-      "TX_KEYS=keys",  "TX_MODULE_KEYS=keys",   "TX_QUIET=1",    "TX_NOW=1987-01-01 00:00:00"};
+  std::vector<std::string> inherited = {"HOME=/home/me",
+                                        "TX_DRIVE_Z=/elsewhere",
+                                        "TX_MENU=other",
+                                        "TX_PRINTER=x.prn",
+                                        "TX_KEYS=keys",
+                                        "TX_MODULE_KEYS=keys",
+                                        "TX_QUIET=1",
+                                        "TX_NOW=1987-01-01 00:00:00",
+                                        "TX_SET_BY=TX_PRINTER=stale"};
   std::vector<char*> pointers;
   for (std::string& entry : inherited) pointers.push_back(entry.data());
   pointers.push_back(nullptr);
@@ -146,6 +159,8 @@ TEST(ModuleEnvironment, HasTheRunsDrivesAndPrinterAndNoneOfTheCallers) {
       "TX_PDF_PAPER=A4",
       "TX_PRINTER=" + (dir / "form.prn").string(),
       "TX_QUIET=1",
+      "TX_SETTINGS=" + (dir / "settings").string(),
+      "TX_SET_BY=TX_CURRENT_DRIVE=program-drive TX_DRIVE_B=drive.B TX_NOW=clock TX_PDF_PAPER=paper TX_PRINTER=printer",
   };
   EXPECT_EQ(environment, want);
 }

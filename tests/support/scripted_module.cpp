@@ -15,10 +15,11 @@ ScriptedModule::ScriptedModule(const TempDir& dir, const std::string& keys, cons
   }
   settings.failpoints = failpoints;
   settings.printer = (dir / "printer.out").string();
+  settings.given = {"TX_DRIVE_A", "TX_DRIVE_B", "TX_DRIVE_C", "TX_PRINTER"};  // as the environment would set them
   host = std::make_unique<host::Host>(settings,
                                       std::make_unique<host::ScriptBackend>(host::parseKeyScript(keys), std::nullopt));
   module = std::make_unique<Module>(
-      *host, ParameterBlock::parse(parameterBlock.empty() ? standardParameterBlock() : parameterBlock));
+      *host, ParameterBlock::parse(parameterBlock.empty() ? standardParameterBlock() : parameterBlock), "TXTEST");
 }
 
 }  // namespace tx::test

@@ -14,7 +14,8 @@ namespace tx::test {
 
 struct ScriptedModule {
   // Drives A, B and C on folders of `dir`; C is current; the printer is the
-  // file "printer.out" of `dir`. `failpoints` is a TX_FAIL list.
+  // file "printer.out" of `dir`. `failpoints` is a TX_FAIL list. The
+  // program's name, which starts its lines on standard error, is TXTEST.
   // An empty `parameterBlock` is the standard one.
   ScriptedModule(const TempDir& dir, const std::string& keys, const std::string& parameterBlock = "",
                  const std::string& failpoints = "");

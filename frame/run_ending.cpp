@@ -1,0 +1,38 @@
+#include "frame/run_ending.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tx {
+
+void RunEnding::noteSetupProblem(Step step, std::string line) {
+  forget(step);
+  problems_.emplace_back(step, std::move(line));
+  pending_.set(static_cast<std::size_t>(step));
+}
+
+void RunEnding::forget(Step step) {
+  std::erase_if(problems_, [step](const auto& problem) { return problem.first == step; });
+  pending_.reset(static_cast<std::size_t>(step));
+}
+
+bool RunEnding::firstTime(const std::string& text) {
+  if (std::find(said_.begin(), said_.end(), text) != said_.end()) return false;
+  said_.push_back(text);
+  return true;
+}
+
+void RunEnding::say(const std::string& reason, const std::string& incomplete) {
+  std::vector<std::string> lines;
+  std::string summary;
+  for (const std::string& part : {reason, incomplete}) {
+    if (part.empty() || !firstTime(part)) continue;
+    summary += (summary.empty() ? "" : "; ") + part;
+  }
+  if (!summary.empty()) lines.push_back(summary);
+  for (const auto& [step, line] : problems_)
+    if (firstTime(line)) lines.push_back(line);
+  for (const std::string& line : lines) std::fprintf(stderr, "%s: %s\n", programName_.c_str(), line.c_str());
+}
+
+}  // namespace tx
