@@ -34,8 +34,9 @@ using ReportMaker = std::function<std::unique_ptr<Report>(Module&)>;
 // ended normally), 1 fatal error, 2 usage or host set-up error, 3 the key
 // script ran out, 4 ended normally but left something incomplete, 128 + the
 // signal when a stop signal (TERM, INT, HUP, QUIT) ended the run.
-// Every ending but the hand-over says in one line on standard error, after
-// the program's name, why the run ended early and what it left incomplete.
+// Every ending says in one line on standard error, after the program's
+// name, why the run ended early and what it left incomplete (the hand-over
+// says it as the menu program starts).
 int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int argc, char** argv);
 
 // The same for a report type constructed as ReportType(Module&).

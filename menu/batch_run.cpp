@@ -26,14 +26,18 @@ namespace tx::menu {
 namespace fs = std::filesystem;
 
 const char* const kBatchUsage =
-    "txmenu run form4562 --year YY --business TEXT --id NUMBER [--code N] [--line7 X] [--line8 X]\n"
-    "                    [--criterion KIND:FROM:TO]... [--printer PATH] [--data FOLDER]...\n"
-    "txmenu run export --to DRIVE|FOLDER [--code N] [--criterion KIND:FROM:TO]... [--data FOLDER]...\n"
-    "txmenu run activity --year YY [--group classification|location|user1|user2] [--book 1-5]\n"
-    "                    [--printer PATH] [--data FOLDER]...\n"
-    "txmenu sequence form4562|export OPTIONS   the sequence file such a run writes\n"
-    "  KIND: classification asset acquired period location user2 text1 text2 text4 user1 (or 1-10);\n"
-    "  FROM and TO as typed, * for no limit. {company} in --printer or --to names each data folder.\n";
+    "       txmenu run form4562 --year YY --business TEXT --id NUMBER [--code N]\n"
+    "              [--line7 X] [--line8 X] [--criterion KIND:FROM:TO]...\n"
+    "              [--printer PATH] [--data FOLDER]...\n"
+    "       txmenu run export --to DRIVE|FOLDER [--code N]\n"
+    "              [--criterion KIND:FROM:TO]... [--data FOLDER]...\n"
+    "       txmenu run activity --year YY\n"
+    "              [--group classification|location|user1|user2] [--book 1-5]\n"
+    "              [--printer PATH] [--data FOLDER]...\n"
+    "       txmenu sequence form4562|export OPTIONS   its sequence file, printed\n"
+    "KIND: classification asset acquired period location user2 text1 text2 text4\n"
+    "user1 (or 1-10); FROM and TO as typed, * for no limit. {company} in --printer\n"
+    "or --to names each data folder.\n";
 
 namespace {
 

@@ -31,14 +31,15 @@ constexpr const char* kVersion = "txmenu 4.01-linux.1";
 
 void help() {
   std::printf(
-      "usage: txmenu              the menu (an 80 x 25 terminal)\n"
-      "       txmenu --init FOLDER   write the settings file for the data files in FOLDER\n"
-      "       txmenu block           the parameter block the settings make, field by field\n"
-      "%s"
+      "usage: txmenu                  the menu (an 80 x 25 terminal)\n"
+      "       txmenu --init FOLDER    write a settings file for the data in FOLDER\n"
+      "       txmenu block            the parameter block the settings make, by field\n"
       "       txmenu --help | --version\n"
-      "Settings: TX_SETTINGS, else txmenu/settings in XDG_CONFIG_HOME (~/.config); see txmenu(1).\n"
-      "Keys: Esc then a digit is F1-F10; Ctrl-C leaves. Exit status: 0 done, 2 usage or settings,\n"
-      "a batch run: the first failing run's status (1 fatal, 3 unanswered, 4 cut short, 128 + signal).\n",
+      "%s"
+      "Settings: TX_SETTINGS, else txmenu/settings in XDG_CONFIG_HOME (~/.config).\n"
+      "Keys: Esc then a digit is F1-F10; Ctrl-C leaves.\n"
+      "Exit status: 0 done, 2 usage or settings; a batch run: the first failing run's\n"
+      "status (1 fatal, 3 unanswered, 4 cut short, 128 + signal). More in txmenu(1).\n",
       kBatchUsage);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,15 @@ TEST_F(MenuPrograms, BadInputIsSaidBeforeAnyModuleStartsAndChangesNothing) {
   EXPECT_TRUE(fs::is_empty(dir / "out"));
   EXPECT_TRUE(fs::is_empty(dir / "E"));
   EXPECT_FALSE(fs::exists(dir / "state" / "txmenu" / "program"));
+}
+
+TEST_F(MenuPrograms, TheHelpFitsAnEightyColumnTerminalAndNamesTheManualPage) {
+  const Result help = txmenu({"--help"});
+  EXPECT_EQ(help.status, 0);
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_NE(help.out.find("txmenu(1)"), std::string::npos);
+  EXPECT_NE(help.out.find("txmenu run activity"), std::string::npos);
 }
 
 TEST_F(MenuPrograms, WithoutSettingsTheOptionsSayWhereTheDataAndThePrinterAre) {
