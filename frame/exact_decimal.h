@@ -3,10 +3,20 @@
 // double is a binary fraction, so every one of its decimal expansions is
 // finite; rounding is done on that exact expansion, never on an
 // intermediate decimal approximation.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tx::detail {
+
+// 10^0 .. 10^19, the powers that fit in 64 bits.
+inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
 
 // A magnitude as mantissa * 2^exponent with an odd mantissa; a mantissa of
 // 0 is the value zero.
@@ -23,6 +33,25 @@ BinaryValue splitBinary(long double value);
 // Appends the decimal digits of value * 10^scale rounded to the nearest
 // integer, halves up: no leading zeros, "0" when it rounds to zero.
 void appendScaledRounded(std::string& out, BinaryValue value, int scale);
+
+// value * 10^scale rounded to the nearest integer, halves up, when scale
+// is 0 to 19 and the result is below 2^64 (amounts to the cent, whole
+// numbers); nothing otherwise, or when the product would not fit 128 bits.
+inline std::optional<std::uint64_t> roundedScaled(BinaryValue value, int scale) {
+  __extension__ typedef unsigned __int128 Uint128;
+  if (scale < 0 || scale >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
+  const Uint128 product = Uint128{value.mantissa} * kPowersOfTen[static_cast<std::size_t>(scale)];
+  if (value.exponent >= 0) {
+    if (value.exponent >= 64 || product >> (64 - value.exponent) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(product << value.exponent);
+  }
+  const int dropped = -value.exponent;
+  if (dropped > 127) return std::nullopt;
+  // The highest dropped bit is the half: adding it rounds halves up.
+  const Uint128 rounded = (product >> dropped) + ((product >> (dropped - 1)) & 1);
+  if (rounded >> 64 != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(rounded);
+}
 
 // The same into `out` (room for 40 characters) when the result fits the
 // fast 128-bit path: returns the end of the digits, or nullptr when the

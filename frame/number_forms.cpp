@@ -24,13 +24,7 @@ struct Form {
 
 constexpr Form formOf(Precision precision) { return precision == Precision::Single ? Form{7, 'E'} : Form{16, 'D'}; }
 
-// 10^0 .. 10^19, the powers that fit in 64 bits.
-constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
-  std::array<std::uint64_t, 20> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
+using detail::kPowersOfTen;
 
 __extension__ typedef unsigned __int128 Uint128;
 

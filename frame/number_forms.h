@@ -44,5 +44,13 @@ inline constexpr std::size_t kExportNumberRoom = 48;
 //   "###,###,###.##       ###,###,###.##       ###,###,###.##       ###,###,###.## "
 std::string formatUsing(std::string_view mask, std::span<const long double> values);
 std::string formatUsing(std::string_view mask, long double value);
+// The same appended to `out`, for writers that reuse one buffer.
+void appendUsing(std::string& out, std::string_view mask, std::span<const long double> values);
+
+namespace detail {
+// formatUsing by its general path alone, for every value: the reference
+// that its fast path for the common amounts is held to.
+std::string formatUsingExact(std::string_view mask, std::span<const long double> values);
+}  // namespace detail
 
 }  // namespace tx

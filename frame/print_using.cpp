@@ -1,7 +1,9 @@
 // The print-mask engine behind formatUsing (declared in number_forms.h).
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/exact_decimal.h"
 #include "frame/number_forms.h"
@@ -51,10 +53,10 @@ std::string scaledDigits(long double value, int decimals) {
   return digits;
 }
 
-// The value right-aligned in the field. The sign follows the value, not its
-// rounded form, so a small negative amount shows as "-0.00". Too wide: "%"
-// and the whole text.
-void appendField(std::string& out, const Field& field, long double value) {
+// The general path, for any value and field: the value right-aligned in
+// the field. The sign follows the value, not its rounded form, so a small
+// negative amount shows as "-0.00". Too wide: "%" and the whole text.
+void appendFieldExact(std::string& out, const Field& field, long double value) {
   const std::string digits = scaledDigits(value, field.decimals);
   const std::size_t wholeDigits = digits.size() - static_cast<std::size_t>(field.decimals);
   const std::size_t commas = field.grouped ? (wholeDigits - 1) / 3 : 0;
@@ -74,29 +76,129 @@ void appendField(std::string& out, const Field& field, long double value) {
   }
 }
 
-}  // namespace
+// The room of the fast path: a field of up to 64 columns, or 20 digits with
+// their commas, 19 decimals, signs and "%".
+constexpr std::size_t kFastRoom = 72;
+
+// The fast path, for the amounts a report prints: the same text, written
+// from the rounded value backwards into a local buffer, when the field fits
+// it and the value rounds to an integer below 2^64. False otherwise.
+bool appendFieldFast(std::string& out, const Field& field, long double value) {
+  if (field.width > 64) return false;
+  const std::optional<std::uint64_t> rounded = detail::roundedScaled(detail::splitBinary(value), field.decimals);
+  if (!rounded) return false;
+  std::uint64_t n = *rounded;
+  char buffer[kFastRoom];
+  char* const end = buffer + sizeof buffer;
+  char* at = end;
+  for (int i = 0; i < field.decimals; ++i, n /= 10) *--at = static_cast<char>('0' + n % 10);
+  if (field.decimals != 0) *--at = '.';
+  for (int inGroup = 0;; n /= 10) {
+    *--at = static_cast<char>('0' + n % 10);
+    if (n < 10) break;
+    if (++inGroup == 3 && field.grouped) {
+      *--at = ',';
+      inGroup = 0;
+    }
+  }
+  if (field.dollar) *--at = '$';
+  if (value < 0) *--at = '-';
+  const auto length = static_cast<std::size_t>(end - at);
+  if (length > field.width) {
+    *--at = '%';
+  } else {
+    at -= field.width - length;
+    std::memset(at, ' ', field.width - length);
+  }
+  out.append(at, end);
+  return true;
+}
+
+void appendField(std::string& out, const Field& field, long double value) {
+  if (!appendFieldFast(out, field, value)) appendFieldExact(out, field, value);
+}
+
+// A mask as read: each field with the literal text before it, and the
+// literal text after the last field.
+struct MaskPiece {
+  std::size_t literalStart = 0;
+  std::size_t literalLength = 0;
+  std::optional<Field> field;  // none for the text after the last field
+};
+
+struct ReadMask {
+  std::string text;
+  std::vector<MaskPiece> pieces;
+  bool hasField = false;
+};
+
+void readMask(std::string_view mask, ReadMask& read) {
+  read.text.assign(mask);
+  read.pieces.clear();
+  read.hasField = false;
+  MaskPiece piece;
+  for (std::size_t pos = 0; pos < mask.size();) {
+    if (const std::optional<Field> field = readField(mask, pos)) {
+      piece.field = field;
+      read.pieces.push_back(piece);
+      read.hasField = true;
+      piece = MaskPiece{pos, 0, std::nullopt};
+    } else {
+      ++pos;
+      piece.literalLength = pos - piece.literalStart;
+    }
+  }
+  if (piece.literalLength != 0) read.pieces.push_back(piece);
+}
+
+// The masks in use are few and each is applied to many values (a printout
+// puts every amount through the same one): the last mask read is kept, so
+// that it is read again only when another one comes.
+const ReadMask& maskRead(std::string_view mask) {
+  thread_local ReadMask last;
+  if (mask != last.text) readMask(mask, last);
+  return last;
+}
 
 // As PRINT USING does: the mask is used again from its start while values
 // remain, and the output stops at the first field left without a value.
+template <void (*AppendField)(std::string&, const Field&, long double)>
+void appendUsingWith(std::string& out, std::string_view maskText, std::span<const long double> values) {
+  const ReadMask& mask = maskRead(maskText);
+  std::size_t next = 0;
+  for (;;) {
+    for (const MaskPiece& piece : mask.pieces) {
+      if (piece.literalLength != 0) out.append(mask.text, piece.literalStart, piece.literalLength);
+      if (!piece.field) continue;
+      if (next == values.size()) return;
+      AppendField(out, *piece.field, values[next++]);
+    }
+    if (!mask.hasField || next == values.size()) return;
+  }
+}
+
+}  // namespace
+
+void appendUsing(std::string& out, std::string_view mask, std::span<const long double> values) {
+  appendUsingWith<appendField>(out, mask, values);
+}
+
 std::string formatUsing(std::string_view mask, std::span<const long double> values) {
   std::string out;
-  std::size_t next = 0;
-  bool hasField = false;
-  do {
-    for (std::size_t pos = 0; pos < mask.size();) {
-      const std::optional<Field> field = readField(mask, pos);
-      if (!field) {
-        out += mask[pos++];
-        continue;
-      }
-      if (next == values.size()) return out;
-      hasField = true;
-      appendField(out, *field, values[next++]);
-    }
-  } while (hasField && next < values.size());
+  appendUsing(out, mask, values);
   return out;
 }
 
 std::string formatUsing(std::string_view mask, long double value) { return formatUsing(mask, std::span(&value, 1)); }
+
+namespace detail {
+
+std::string formatUsingExact(std::string_view mask, std::span<const long double> values) {
+  std::string out;
+  appendUsingWith<appendFieldExact>(out, mask, values);
+  return out;
+}
+
+}  // namespace detail
 
 }  // namespace tx

@@ -38,7 +38,9 @@ PrinterChannel::PrinterChannel(Module& module) : module_(module) {
 void PrinterChannel::moveTo(int column) {
   if (column < 1 || column > kWidth) throw std::invalid_argument("printer column " + std::to_string(column));
   if (position() > column) writeLine();
-  text(std::string(static_cast<std::size_t>(column - position()), ' '));
+  // The blanks end before column n <= 132, so they never end the line.
+  line_.append(static_cast<std::size_t>(column - position()), ' ');
+  endedAtWidth_ = false;
 }
 
 void PrinterChannel::text(std::string_view piece) {
@@ -55,12 +57,14 @@ void PrinterChannel::text(std::string_view piece) {
   }
 }
 
-void PrinterChannel::amount(long double value) { text(formatUsing(module_.amountMask, value)); }
+void PrinterChannel::amount(long double value) { masked(module_.amountMask, value); }
 
-void PrinterChannel::masked(std::string_view mask, long double value) { text(formatUsing(mask, value)); }
+void PrinterChannel::masked(std::string_view mask, long double value) { masked(mask, std::span(&value, 1)); }
 
 void PrinterChannel::masked(std::string_view mask, std::span<const long double> values) {
-  text(formatUsing(mask, values));
+  formatted_.clear();
+  appendUsing(formatted_, mask, values);
+  text(formatted_);
 }
 
 void PrinterChannel::number(std::int16_t value) { text(printedNumber(value, Precision::Single)); }

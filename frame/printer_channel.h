@@ -77,6 +77,7 @@ class PrinterChannel {
 
   Module& module_;
   std::string line_;           // the current line, not yet sent
+  std::string formatted_;      // a masked text before it joins the line (kept: no allocation per amount)
   bool endedAtWidth_ = false;  // the last line ended at column 132 and nothing came since
   int linesOnPage_ = 0;
   int pageNumber_ = 1;

@@ -1,10 +1,13 @@
 // Every field of the company and both master records decoded from any
 // bytes, and every number form of the values: no read out of range, no
-// undefined behaviour, and the MBF forms survive a round trip.
+// undefined behaviour, the MBF forms survive a round trip, and the fast
+// paths write what the general ones write.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
+#include <string_view>
 
 #include "frame/mbf.h"
 #include "frame/number_forms.h"
@@ -16,8 +19,10 @@ namespace {
 void useNumber(long double value, tx::Precision precision) {
   tx::numberText(value, precision);
   tx::exportNumber(value, precision);
-  tx::formatUsing("$$###,###,###.##", value);
-  tx::formatUsing("##,###", value);
+  // The masks' fast path writes what their general path writes.
+  for (const std::string_view mask : {"$$###,###,###.##", "$$##,###,###,###", "##,###"}) {
+    if (tx::formatUsing(mask, value) != tx::detail::formatUsingExact(mask, std::span(&value, 1))) std::abort();
+  }
 }
 
 }  // namespace
