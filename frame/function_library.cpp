@@ -1,7 +1,9 @@
 #include "frame/function_library.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -40,17 +42,31 @@ std::string dateText(float storedDate) {
   // of such a number is a blank and its digits; larger values are held to
   // seven digits, the most that form writes without an exponent.
   const auto whole = static_cast<std::int32_t>(std::min(storedDate, 9999999.0f));
-  std::string s(1, kBlank);
-  s += std::to_string(whole);
-  std::string text;
+  char form[8] = {kBlank};
+  const std::string_view s(form,
+                           static_cast<std::size_t>(std::to_chars(form + 1, form + sizeof form, whole).ptr - form));
+  // Built in place (at most 8 characters), then padded to the 8-character
+  // field it is written into.
+  char text[8];
+  std::size_t length = 0;
+  const auto add = [&](std::string_view part) {
+    std::memcpy(text + length, part.data(), part.size());
+    length += part.size();
+  };
   if (std::floor(storedDate / 10000.0f) > 9.0f) {
-    text.append(mid(s, 2, 2)).append("/").append(mid(s, 4, 2)).append("/");
+    add(mid(s, 2, 2));
+    add("/");
+    add(mid(s, 4, 2));
   } else {
-    text.append("0").append(mid(s, 2, 1)).append("/").append(mid(s, 3, 2)).append("/");
+    add("0");
+    add(mid(s, 2, 1));
+    add("/");
+    add(mid(s, 3, 2));
   }
-  text.append(s, s.size() - 2, 2);
-  text.resize(8, kBlank);  // the 8-character field it is written into
-  return text;
+  add("/");
+  add(s.substr(s.size() - 2, 2));
+  std::memset(text + length, kBlank, sizeof text - length);
+  return std::string(text, sizeof text);
 }
 
 namespace {

@@ -1,24 +1,38 @@
 #include "frame/mbf.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace tx::mbf {
 
 namespace {
 
-// A value of `mantissaBits` bits (leading one included) stored with the
-// exponent byte last: value = mantissa * 2^(exponent - 128 - mantissaBits).
+// Decoding builds the x87 extended format directly: a 64-bit mantissa with
+// its leading bit stored, then the sign and 15 exponent bits (bias 16383).
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "long double must be the x87 extended format");
+
+// A value of 8 * (Bytes - 1) mantissa bits (leading one included) stored
+// with the exponent byte last: value = mantissa * 2^(exponent - 128 - bits).
+// With the mantissa moved up to bit 63 that is mantissa * 2^(exponent - 192),
+// the extended value of biased exponent exponent - 192 + 63 + 16383. Every
+// MBF value, the least (exponent byte 1) included, is a normal extended value.
 template <int Bytes>
 long double decode(const std::uint8_t* bytes) {
   constexpr int kMantissaBytes = Bytes - 1;
+  constexpr int kMantissaBits = 8 * kMantissaBytes;
   const std::uint8_t exponent = bytes[Bytes - 1];
   if (exponent == 0) return 0.0L;
   std::uint64_t mantissa = 0;
   for (int i = kMantissaBytes - 1; i >= 0; --i) mantissa = (mantissa << 8) | bytes[i];
-  const bool negative = (bytes[kMantissaBytes - 1] & 0x80) != 0;
-  mantissa |= std::uint64_t{1} << (8 * kMantissaBytes - 1);  // the sign bit stands for the leading one
-  const long double magnitude = std::ldexp(static_cast<long double>(mantissa), exponent - 128 - 8 * kMantissaBytes);
-  return negative ? -magnitude : magnitude;
+  const bool negative = (mantissa >> (kMantissaBits - 1)) != 0;
+  mantissa |= std::uint64_t{1} << (kMantissaBits - 1);  // the sign bit stands for the leading one
+  mantissa <<= 64 - kMantissaBits;
+  const auto signAndExponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) + exponent - 192 + 63 + 16383);
+  long double value = 0;
+  std::memcpy(&value, &mantissa, sizeof mantissa);
+  std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof mantissa, &signAndExponent, sizeof signAndExponent);
+  return value;
 }
 
 template <int Bytes>

@@ -47,15 +47,28 @@ TEST(FunctionLibraryTest, DateText) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {123185, "12/31/85"}, {70485, "07/04/85"}, {100185, "10/01/85"},  {91585, "09/15/85"}, {10100, "01/01/00"},
-      {0, "00/00/00"},      {0.5f, "00/00/00"},  {-123185, "00/00/00"}, {NAN, "00/00/00"},
+      {123185, "12/31/85"},
+      {70485, "07/04/85"},
+      {100185, "10/01/85"},
+      {91585, "09/15/85"},
+      {10100, "01/01/00"},
+      {0, "00/00/00"},
+      {0.5f, "00/00/00"},
+      {-123185, "00/00/00"},
+      {NAN, "00/00/00"},
+      {100000, "10/00/00"},
+      // Not dates, but still eight characters, taken from the digits as a
+      // date's are: fewer digits leave a field short (padded with blanks),
+      // fractions are dropped, more than seven digits are held to 9999999.
+      {1, "01// 1  "},
+      {999, "09/99/99"},
+      {12345.5f, "01/23/45"},
+      {1234567, "12/34/67"},
+      {3e38f, "99/99/99"},
+      {INFINITY, "99/99/99"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(dateText(c.stored), c.text) << c.stored;
-  }
-  // Not dates, but still eight characters and no fault.
-  for (const float odd : {1.0f, 999.0f, 1234567.0f, 3e38f, INFINITY}) {
-    EXPECT_EQ(dateText(odd).size(), 8u) << odd;
   }
 }
 

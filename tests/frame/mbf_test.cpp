@@ -83,6 +83,27 @@ TEST_P(MbfWidthTest, RandomBytePatternsSurviveDecodeAndEncode) {
   }
 }
 
+// The value is mantissa * 2^(exponent byte - 128 - mantissa bits), the
+// leading one in place of the sign bit: for every exponent byte (1, the
+// least, to 255) with the lowest, the highest and random mantissas.
+TEST_P(MbfWidthTest, DecodesEveryExponentByteToItsValue) {
+  const Width& width = GetParam();
+  const int bits = 8 * static_cast<int>(width.bytes - 1);
+  std::mt19937_64 random(4562);
+  for (int exponent = 1; exponent < 256; ++exponent) {
+    for (int i = 0; i < 40; ++i) {
+      std::uint64_t pattern = i == 0 ? 0 : i == 1 ? ~std::uint64_t{0} : random();
+      std::vector<std::uint8_t> bytes(width.bytes);
+      for (std::size_t b = 0; b + 1 < bytes.size(); ++b) bytes[b] = static_cast<std::uint8_t>(pattern >> (8 * b));
+      bytes.back() = static_cast<std::uint8_t>(exponent);
+      const std::uint64_t mantissa = (pattern & ((std::uint64_t{1} << bits) - 1)) | std::uint64_t{1} << (bits - 1);
+      const long double magnitude = std::ldexp(static_cast<long double>(mantissa), exponent - 128 - bits);
+      const bool negative = (bytes[bytes.size() - 2] & 0x80) != 0;
+      EXPECT_EQ(decoded(width, bytes), negative ? -magnitude : magnitude) << hexFromBytes(bytes);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, MbfWidthTest, testing::Values(kSingle, kDouble),
                          [](const auto& info) { return std::string(info.param.type == 'S' ? "Single" : "Double"); });
 
