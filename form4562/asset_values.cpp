@@ -51,9 +51,9 @@ AssetValues assetValues(const records::AssetRecords& asset, long recordNumber) {
   KeptAsset& kept = v.kept;
   kept.assetNumber = asset.text(assetNumber);
   kept.description = asset.text(description);
-  const std::string date = dateText(static_cast<float>(asset.number(acquisitionDate)));
-  kept.dateText = std::string_view(date);
-  const std::string_view yearText = std::string_view(date).substr(6, 2);
+  kept.dateText = std::string_view(dateText(static_cast<float>(asset.number(acquisitionDate))));
+  const std::string_view date = kept.dateText.view();
+  const std::string_view yearText = date.substr(6, 2);
   v.yearMonth = static_cast<int>(textValue(yearText)) * 100 + static_cast<int>(textValue(date.substr(0, 2)));
   const std::string_view periodText = asset.text(irs.recoveryPeriod);
   kept.periodText = periodText;

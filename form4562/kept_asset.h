@@ -39,7 +39,11 @@ class StoredAmount {
   StoredAmount() = default;
   explicit StoredAmount(const mbf::DoubleBytes& bytes) : bytes_(bytes) {}
   // The 8 bytes of a field at `bytes`.
-  static StoredAmount at(const std::uint8_t* bytes);
+  static StoredAmount at(const std::uint8_t* bytes) {
+    StoredAmount amount;
+    std::copy_n(bytes, amount.bytes_.size(), amount.bytes_.begin());
+    return amount;
+  }
 
   long double value() const { return mbf::decodeDouble(bytes_.data()); }
 

@@ -1,4 +1,5 @@
 // The print-mask engine behind formatUsing (declared in number_forms.h).
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -80,6 +81,45 @@ void appendFieldExact(std::string& out, const Field& field, long double value) {
 // their commas, 19 decimals, signs and "%".
 constexpr std::size_t kFastRoom = 72;
 
+// "00" to "99", two characters each.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+// The lowest `count` digits of n written backwards from `end`, two at a
+// time, leading zeros included; n loses them. Returns where they begin.
+char* takeDigits(char* end, std::uint64_t& n, int count) {
+  for (; count >= 2; count -= 2, n /= 100) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
+  }
+  if (count == 1) {
+    *--end = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  return end;
+}
+
+// Every digit of n (at least one) written backwards from `end`.
+char* allDigits(char* end, std::uint64_t n) {
+  for (; n >= 100; n /= 100) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
+  }
+  if (n < 10) {
+    *--end = static_cast<char>('0' + n);
+    return end;
+  }
+  end -= 2;
+  std::memcpy(end, &kDigitPairs[2 * n], 2);
+  return end;
+}
+
 // The fast path, for the amounts a report prints: the same text, written
 // from the rounded value backwards into a local buffer, when the field fits
 // it and the value rounds to an integer below 2^64. False otherwise.
@@ -89,27 +129,25 @@ bool appendFieldFast(std::string& out, const Field& field, long double value) {
   if (!rounded) return false;
   std::uint64_t n = *rounded;
   char buffer[kFastRoom];
+  std::memset(buffer, ' ', sizeof buffer);  // the blanks the field begins with
   char* const end = buffer + sizeof buffer;
   char* at = end;
-  for (int i = 0; i < field.decimals; ++i, n /= 10) *--at = static_cast<char>('0' + n % 10);
-  if (field.decimals != 0) *--at = '.';
-  for (int inGroup = 0;; n /= 10) {
-    *--at = static_cast<char>('0' + n % 10);
-    if (n < 10) break;
-    if (++inGroup == 3 && field.grouped) {
+  if (field.decimals != 0) {
+    at = takeDigits(at, n, field.decimals);
+    *--at = '.';
+  }
+  if (field.grouped) {
+    while (n >= 1000) {
+      at = takeDigits(at, n, 3);
       *--at = ',';
-      inGroup = 0;
     }
   }
+  at = allDigits(at, n);
   if (field.dollar) *--at = '$';
   if (value < 0) *--at = '-';
   const auto length = static_cast<std::size_t>(end - at);
-  if (length > field.width) {
-    *--at = '%';
-  } else {
-    at -= field.width - length;
-    std::memset(at, ' ', field.width - length);
-  }
+  if (length > field.width) *--at = '%';
+  else at = end - field.width;
   out.append(at, end);
   return true;
 }
@@ -132,7 +170,9 @@ struct ReadMask {
   bool hasField = false;
 };
 
-void readMask(std::string_view mask, ReadMask& read) {
+// Out of line: the cache below is checked for every value, a mask is read
+// anew only when another one comes.
+[[gnu::noinline]] void readMask(std::string_view mask, ReadMask& read) {
   read.text.assign(mask);
   read.pieces.clear();
   read.hasField = false;

@@ -1,5 +1,7 @@
 #include "frame/printer_channel.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,7 +41,9 @@ void PrinterChannel::moveTo(int column) {
   if (column < 1 || column > kWidth) throw std::invalid_argument("printer column " + std::to_string(column));
   if (position() > column) writeLine();
   // The blanks end before column n <= 132, so they never end the line.
-  line_.append(static_cast<std::size_t>(column - position()), ' ');
+  const auto blanks = static_cast<std::size_t>(column - position());
+  std::memset(line_.data() + length_, ' ', blanks);
+  length_ += blanks;
   endedAtWidth_ = false;
 }
 
@@ -47,10 +51,11 @@ void PrinterChannel::text(std::string_view piece) {
   constexpr auto width = static_cast<std::size_t>(kWidth);
   endedAtWidth_ = false;
   while (!piece.empty()) {
-    const std::string_view part = piece.substr(0, width - line_.size());
-    line_ += part;
-    piece.remove_prefix(part.size());
-    if (line_.size() == width) {
+    const std::size_t part = std::min(piece.size(), width - length_);
+    std::memcpy(line_.data() + length_, piece.data(), part);
+    length_ += part;
+    piece.remove_prefix(part);
+    if (length_ == width) {
       writeLine();
       endedAtWidth_ = piece.empty();
     }
@@ -87,15 +92,17 @@ void PrinterChannel::pageStart() { controlLine(module_.params().pageStart); }
 void PrinterChannel::formFeedLine() { controlLine("\f"); }
 
 void PrinterChannel::writeLine() {
-  line_ += "\r\n";
+  line_[length_] = '\r';
+  line_[length_ + 1] = '\n';
+  const std::string_view line(line_.data(), length_ + 2);
   std::size_t sent = 0;  // kept across retries of the step
   module_.run(Step::Print, [&] {
     // Writing to a channel that the return to the menu has closed.
     if (!module_.channels.printer) throw host::IoError(host::code::BadFileName, "printer channel closed");
     // A retry resumes at the first byte that did not go out: nothing reaches the paper twice.
-    module_.channels.printer->write(line_, sent);
+    module_.channels.printer->write(line, sent);
   });
-  line_.clear();
+  length_ = 0;
   ++linesOnPage_;
   module_.console().checkpoint();
 }

@@ -6,6 +6,8 @@
 // out in one Print step, which a retry resumes where the failure stopped
 // it, so nothing reaches the paper twice. Between two printed lines the
 // keyboard is checked: that is where F1 and F10 take effect while printing.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,7 +30,7 @@ class PrinterChannel {
   explicit PrinterChannel(Module& module);
 
   // The 1-based column of the next character on the current line.
-  int position() const { return static_cast<int>(line_.size()) + 1; }
+  int position() const { return static_cast<int>(length_) + 1; }
 
   // Blanks up to column n (1 to 132); when the line is already past n, it
   // is ended first and the blanks go on the next line.
@@ -76,9 +78,10 @@ class PrinterChannel {
   void writeLine();
 
   Module& module_;
-  std::string line_;           // the current line, not yet sent
-  std::string formatted_;      // a masked text before it joins the line (kept: no allocation per amount)
-  bool endedAtWidth_ = false;  // the last line ended at column 132 and nothing came since
+  std::array<char, kWidth + 2> line_{};  // the current line, not yet sent, with room for its CR LF
+  std::size_t length_ = 0;               // of the current line
+  std::string formatted_;                // a masked text before it joins the line (kept: no allocation per amount)
+  bool endedAtWidth_ = false;            // the last line ended at column 132 and nothing came since
   int linesOnPage_ = 0;
   int pageNumber_ = 1;
 };
