@@ -4,6 +4,8 @@
 // finite; rounding is done on that exact expansion, never on an
 // intermediate decimal approximation.
 #include <array>
+#include <bit>
+#include <cfloat>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,10 +27,33 @@ struct BinaryValue {
   int exponent;
 };
 
+// The bits of a long double in the x87 extended format: a 64-bit mantissa with its leading bit stored, then the sign
+// and 15 exponent bits (bias 16383), padded to the type's 16 bytes.
+struct ExtendedBits {
+  std::uint64_t mantissa;
+  std::uint16_t signAndExponent;
+  std::uint16_t padding[3];
+};
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "long double must be the x87 extended format");
+static_assert(sizeof(ExtendedBits) == sizeof(long double));
+
 // |value| as an exact binary fraction. No stored form holds infinities or
 // NaN; they are taken as a double store would keep them: NaN as zero, an
-// infinity as the largest double magnitude.
-BinaryValue splitBinary(long double value);
+// infinity as the largest double magnitude. Inline: amounts are split where
+// they are added up and printed, and a call would pass the value through
+// memory once more.
+inline BinaryValue splitBinary(long double value) {
+  const auto bits = std::bit_cast<ExtendedBits>(value);
+  const std::uint64_t mantissa = bits.mantissa;  // the leading bit is stored, not implied
+  const int biasedExponent = bits.signAndExponent & 0x7FFF;
+  if (biasedExponent == 0x7FFF) {  // NaN, infinity (the largest 8-byte store value, (2^56 - 1) * 2^71)
+    return (mantissa << 1) != 0 ? BinaryValue{0, 0} : BinaryValue{(std::uint64_t{1} << 56) - 1, 71};
+  }
+  if (mantissa == 0) return {0, 0};
+  const int zeros = std::countr_zero(mantissa);
+  // Subnormals (biased exponent 0) share the scale of the smallest normal.
+  return {mantissa >> zeros, (biasedExponent > 1 ? biasedExponent : 1) - 16383 - 63 + zeros};
+}
 
 // Appends the decimal digits of value * 10^scale rounded to the nearest
 // integer, halves up: no leading zeros, "0" when it rounds to zero.

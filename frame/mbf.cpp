@@ -1,16 +1,13 @@
 #include "frame/mbf.h"
 
-#include <cfloat>
+#include <bit>
 #include <cmath>
-#include <cstring>
+
+#include "frame/exact_decimal.h"
 
 namespace tx::mbf {
 
 namespace {
-
-// Decoding builds the x87 extended format directly: a 64-bit mantissa with
-// its leading bit stored, then the sign and 15 exponent bits (bias 16383).
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "long double must be the x87 extended format");
 
 // A value of 8 * (Bytes - 1) mantissa bits (leading one included) stored
 // with the exponent byte last: value = mantissa * 2^(exponent - 128 - bits).
@@ -29,10 +26,7 @@ long double decode(const std::uint8_t* bytes) {
   mantissa |= std::uint64_t{1} << (kMantissaBits - 1);  // the sign bit stands for the leading one
   mantissa <<= 64 - kMantissaBits;
   const auto signAndExponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) + exponent - 192 + 63 + 16383);
-  long double value = 0;
-  std::memcpy(&value, &mantissa, sizeof mantissa);
-  std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof mantissa, &signAndExponent, sizeof signAndExponent);
-  return value;
+  return std::bit_cast<long double>(detail::ExtendedBits{mantissa, signAndExponent, {}});
 }
 
 template <int Bytes>
