@@ -72,8 +72,9 @@ inline std::optional<std::uint64_t> roundedScaled(BinaryValue value, int scale) 
   }
   const int dropped = -value.exponent;
   if (dropped > 127) return std::nullopt;
-  // The highest dropped bit is the half: adding it rounds halves up.
-  const Uint128 rounded = (product >> dropped) + ((product >> (dropped - 1)) & 1);
+  // Adding half the unit rounds halves up; the sum stays below 2^128, as the
+  // product is below 2^64 * 10^19 < 2^127.5.
+  const Uint128 rounded = (product + (Uint128{1} << (dropped - 1))) >> dropped;
   if (rounded >> 64 != 0) return std::nullopt;
   return static_cast<std::uint64_t>(rounded);
 }

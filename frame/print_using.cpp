@@ -91,6 +91,18 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
+// ",000" to ",999": a comma and a group of three digits, four characters each.
+constexpr std::array<char, 4000> kCommaGroups = [] {
+  std::array<char, 4000> groups{};
+  for (std::size_t n = 0; n < 1000; ++n) {
+    groups[4 * n] = ',';
+    groups[4 * n + 1] = static_cast<char>('0' + n / 100);
+    groups[4 * n + 2] = static_cast<char>('0' + n / 10 % 10);
+    groups[4 * n + 3] = static_cast<char>('0' + n % 10);
+  }
+  return groups;
+}();
+
 // The lowest `count` digits of n written backwards from `end`, two at a
 // time, leading zeros included; n loses them. Returns where they begin.
 char* takeDigits(char* end, std::uint64_t& n, int count) {
@@ -132,14 +144,19 @@ bool appendFieldFast(std::string& out, const Field& field, long double value) {
   std::memset(buffer, ' ', sizeof buffer);  // the blanks the field begins with
   char* const end = buffer + sizeof buffer;
   char* at = end;
-  if (field.decimals != 0) {
+  if (field.decimals == 2) {  // the cents of the amount mask, without a loop
+    at -= 3;
+    at[0] = '.';
+    std::memcpy(at + 1, &kDigitPairs[2 * (n % 100)], 2);
+    n /= 100;
+  } else if (field.decimals != 0) {
     at = takeDigits(at, n, field.decimals);
     *--at = '.';
   }
   if (field.grouped) {
-    while (n >= 1000) {
-      at = takeDigits(at, n, 3);
-      *--at = ',';
+    for (; n >= 1000; n /= 1000) {
+      at -= 4;
+      std::memcpy(at, &kCommaGroups[4 * (n % 1000)], 4);
     }
   }
   at = allDigits(at, n);
@@ -191,12 +208,28 @@ struct ReadMask {
   if (piece.literalLength != 0) read.pieces.push_back(piece);
 }
 
+// Whether two texts are the same, compared eight characters at a time (a
+// mask is a few words long: no call for it).
+bool sameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  std::size_t i = 0;
+  for (; i + 8 <= a.size(); i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // The masks in use are few and each is applied to many values (a printout
 // puts every amount through the same one): the last mask read is kept, so
 // that it is read again only when another one comes.
-const ReadMask& maskRead(std::string_view mask) {
+inline const ReadMask& maskRead(std::string_view mask) {
   thread_local ReadMask last;
-  if (mask != last.text) readMask(mask, last);
+  if (!sameText(mask, last.text)) readMask(mask, last);
   return last;
 }
 

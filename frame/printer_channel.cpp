@@ -18,6 +18,7 @@ void closePrinter(Module& module) {
 }
 
 PrinterChannel::PrinterChannel(Module& module) : module_(module) {
+  line_.fill(' ');
   host::PrinterOptions options;
   options.pdfPaper = module_.host().settings().pdfPaper;
   module_.run(Step::OpenPrinter, [&] {
@@ -40,10 +41,9 @@ PrinterChannel::PrinterChannel(Module& module) : module_(module) {
 void PrinterChannel::moveTo(int column) {
   if (column < 1 || column > kWidth) throw std::invalid_argument("printer column " + std::to_string(column));
   if (position() > column) writeLine();
-  // The blanks end before column n <= 132, so they never end the line.
-  const auto blanks = static_cast<std::size_t>(column - position());
-  std::memset(line_.data() + length_, ' ', blanks);
-  length_ += blanks;
+  // The blanks are in place already; they end before column n <= 132, so
+  // they never end the line.
+  length_ = static_cast<std::size_t>(column - 1);
   endedAtWidth_ = false;
 }
 
@@ -102,6 +102,7 @@ void PrinterChannel::writeLine() {
     // A retry resumes at the first byte that did not go out: nothing reaches the paper twice.
     module_.channels.printer->write(line, sent);
   });
+  line_.fill(' ');
   length_ = 0;
   ++linesOnPage_;
   module_.console().checkpoint();

@@ -78,10 +78,11 @@ class PrinterChannel {
   void writeLine();
 
   Module& module_;
-  std::array<char, kWidth + 2> line_{};  // the current line, not yet sent, with room for its CR LF
-  std::size_t length_ = 0;               // of the current line
-  std::string formatted_;                // a masked text before it joins the line (kept: no allocation per amount)
-  bool endedAtWidth_ = false;            // the last line ended at column 132 and nothing came since
+  // The current line, not yet sent, with room for its CR LF; blanks past its length.
+  std::array<char, kWidth + 2> line_;
+  std::size_t length_ = 0;     // of the current line
+  std::string formatted_;      // a masked text before it joins the line (kept: no allocation per amount)
+  bool endedAtWidth_ = false;  // the last line ended at column 132 and nothing came since
   int linesOnPage_ = 0;
   int pageNumber_ = 1;
 };
