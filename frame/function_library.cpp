@@ -71,6 +71,8 @@ std::string dateText(float storedDate) {
 
 namespace {
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The value of a text of blanks, at most one leading sign and at most 15
 // digits (any such whole number is exact in a double), ended by its end or
 // by any byte that ends a number; nothing when the text holds a point or an
@@ -102,6 +104,8 @@ std::optional<double> wholeNumberValue(std::string_view text) {
 }  // namespace
 
 double textValue(std::string_view text) {
+  // Two digits (the parts of a date, a period) need no loop.
+  if (text.size() == 2 && isDigit(text[0]) && isDigit(text[1])) return (text[0] - '0') * 10 + (text[1] - '0');
   // Asset numbers, dates, periods and codes are short whole numbers: they
   // take the integer routine, which gives what the general parse gives.
   if (const std::optional<double> whole = wholeNumberValue(text)) return *whole;

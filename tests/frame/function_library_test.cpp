@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tests/support/vectors.h"
 
 namespace tx {
 namespace {
@@ -121,6 +124,21 @@ TEST(FunctionLibraryTest, TextValueOfLongTextsIsTheGeneralParse) {
   for (const auto& c : cases) {
     EXPECT_EQ(textValue(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(parsedTextValue(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+// The short routes (two digits, the integer routine) give what the general
+// parse gives, for every text of up to two bytes.
+TEST(FunctionLibraryTest, TextValueOfEveryShortTextIsTheGeneralParse) {
+  std::vector<std::string> texts = {""};
+  for (int first = 0; first < 256; ++first) {
+    texts.emplace_back(1, static_cast<char>(first));
+    for (int second = 0; second < 256; ++second) texts.push_back({static_cast<char>(first), static_cast<char>(second)});
+  }
+  for (const std::string& text : texts) {
+    const double general = parsedTextValue(text);
+    ASSERT_TRUE(textValue(text) == general || (std::isnan(general) && std::isnan(textValue(text))))
+        << test::hexFromBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
   }
 }
 
