@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "frame/exact_value.h"
 #include "frame/mbf.h"
 
 namespace tx::form4562 {
@@ -33,7 +34,8 @@ class FixedText {
 
 // An amount as the records store it, an 8-byte MBF double. Those 8 bytes
 // hold it exactly, where a long double (which does too) takes 16; it is
-// decoded, exactly, where it is added up or printed.
+// decoded, exactly, where it is added up or printed: straight to an
+// ExactValue there.
 class StoredAmount {
  public:
   StoredAmount() = default;
@@ -46,6 +48,7 @@ class StoredAmount {
   }
 
   long double value() const { return mbf::decodeDouble(bytes_.data()); }
+  ExactValue exact() const { return ExactValue::ofStoredDouble(bytes_.data()); }
 
  private:
   mbf::DoubleBytes bytes_{};
@@ -64,10 +67,11 @@ struct KeptAsset {
   bool automobile = false;          // listed-property code "A"
   bool placedInServiceThisYear = false;
 
-  // cost - Section 179 expense (the recovery-property attachments).
-  long double basisBeforeCredit() const { return cost.value() - section179Expense; }
+  // cost - Section 179 expense (the recovery-property attachments), as a
+  // long double subtraction gives it.
+  ExactValue basisBeforeCredit() const { return difference(cost.exact(), ExactValue::ofSingle(section179Expense)); }
   // That, less half the investment tax credit when the credit reduces the basis.
-  long double basis() const;
+  ExactValue basis() const;
 };
 
 // Nearly every asset of a company can be on a list, some on two: the size

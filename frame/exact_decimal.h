@@ -25,6 +25,8 @@ inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
 struct BinaryValue {
   std::uint64_t mantissa;
   int exponent;
+
+  bool operator==(const BinaryValue&) const = default;
 };
 
 // The bits of a long double in the x87 extended format: a 64-bit mantissa with its leading bit stored, then the sign

@@ -32,9 +32,9 @@ bool negative(const Limbs& limbs) { return limbs.back() >> 63; }
 
 }  // namespace
 
-void ExactSum::add(long double value) {
-  if (value == 0 || std::isnan(value)) return;
-  const detail::BinaryValue binary = detail::splitBinary(value);
+void ExactSum::add(const ExactValue& value) {
+  if (value.isZero()) return;  // NaN included
+  const detail::BinaryValue binary = value.magnitude;
   // value = mantissa * 2^exponent: the mantissa goes in at bit exponent + 256.
   int shift = binary.exponent + kFractionBits;
   std::uint64_t mantissa = binary.mantissa;
@@ -53,7 +53,7 @@ void ExactSum::add(long double value) {
   std::uint64_t& first = limbs_[limb];
   std::uint64_t& second = limbs_[limb + 1];
   // high + 1 cannot wrap: high is below 2^63.
-  if (value < 0) {
+  if (value.negative) {
     const std::uint64_t borrowIn = first < low;
     first -= low;
     const bool borrowOut = second < high + borrowIn;

@@ -46,9 +46,9 @@ std::optional<Field> readField(std::string_view mask, std::size_t& pos) {
 // The digits of |value| * 10^decimals rounded to an integer from the exact
 // value, halves away from zero; at least one of them before the point
 // ("0.50", "$0.00").
-std::string scaledDigits(long double value, int decimals) {
+std::string scaledDigits(const ExactValue& value, int decimals) {
   std::string digits;
-  detail::appendScaledRounded(digits, detail::splitBinary(value), decimals);
+  detail::appendScaledRounded(digits, value.magnitude, decimals);
   const auto minimum = static_cast<std::size_t>(decimals) + 1;
   if (digits.size() < minimum) digits.insert(0, minimum - digits.size(), '0');
   return digits;
@@ -57,15 +57,15 @@ std::string scaledDigits(long double value, int decimals) {
 // The general path, for any value and field: the value right-aligned in
 // the field. The sign follows the value, not its rounded form, so a small
 // negative amount shows as "-0.00". Too wide: "%" and the whole text.
-void appendFieldExact(std::string& out, const Field& field, long double value) {
+void appendFieldExact(std::string& out, const Field& field, const ExactValue& value) {
   const std::string digits = scaledDigits(value, field.decimals);
   const std::size_t wholeDigits = digits.size() - static_cast<std::size_t>(field.decimals);
   const std::size_t commas = field.grouped ? (wholeDigits - 1) / 3 : 0;
-  const std::size_t length = (value < 0 ? 1 : 0) + (field.dollar ? 1 : 0) + wholeDigits + commas +
+  const std::size_t length = (value.negative ? 1 : 0) + (field.dollar ? 1 : 0) + wholeDigits + commas +
                              (field.decimals != 0 ? 1 + static_cast<std::size_t>(field.decimals) : 0);
   if (length > field.width) out += '%';
   else out.append(field.width - length, ' ');
-  if (value < 0) out += '-';
+  if (value.negative) out += '-';
   if (field.dollar) out += '$';
   for (std::size_t i = 0; i < wholeDigits; ++i) {
     if (field.grouped && i != 0 && (wholeDigits - i) % 3 == 0) out += ',';
@@ -135,9 +135,9 @@ char* allDigits(char* end, std::uint64_t n) {
 // The fast path, for the amounts a report prints: the same text, written
 // from the rounded value backwards into a local buffer, when the field fits
 // it and the value rounds to an integer below 2^64. False otherwise.
-bool appendFieldFast(std::string& out, const Field& field, long double value) {
+bool appendFieldFast(std::string& out, const Field& field, const ExactValue& value) {
   if (field.width > 64) return false;
-  const std::optional<std::uint64_t> rounded = detail::roundedScaled(detail::splitBinary(value), field.decimals);
+  const std::optional<std::uint64_t> rounded = detail::roundedScaled(value.magnitude, field.decimals);
   if (!rounded) return false;
   std::uint64_t n = *rounded;
   char buffer[kFastRoom];
@@ -161,7 +161,7 @@ bool appendFieldFast(std::string& out, const Field& field, long double value) {
   }
   at = allDigits(at, n);
   if (field.dollar) *--at = '$';
-  if (value < 0) *--at = '-';
+  if (value.negative) *--at = '-';
   const auto length = static_cast<std::size_t>(end - at);
   if (length > field.width) *--at = '%';
   else at = end - field.width;
@@ -169,7 +169,7 @@ bool appendFieldFast(std::string& out, const Field& field, long double value) {
   return true;
 }
 
-void appendField(std::string& out, const Field& field, long double value) {
+void appendField(std::string& out, const Field& field, const ExactValue& value) {
   if (!appendFieldFast(out, field, value)) appendFieldExact(out, field, value);
 }
 
@@ -235,8 +235,9 @@ inline const ReadMask& maskRead(std::string_view mask) {
 
 // As PRINT USING does: the mask is used again from its start while values
 // remain, and the output stops at the first field left without a value.
-template <void (*AppendField)(std::string&, const Field&, long double)>
-void appendUsingWith(std::string& out, std::string_view maskText, std::span<const long double> values) {
+// Each value is taken as an ExactValue (a long double is split into one).
+template <void (*AppendField)(std::string&, const Field&, const ExactValue&), typename Value>
+void appendUsingWith(std::string& out, std::string_view maskText, std::span<const Value> values) {
   const ReadMask& mask = maskRead(maskText);
   std::size_t next = 0;
   for (;;) {
@@ -253,6 +254,10 @@ void appendUsingWith(std::string& out, std::string_view maskText, std::span<cons
 }  // namespace
 
 void appendUsing(std::string& out, std::string_view mask, std::span<const long double> values) {
+  appendUsingWith<appendField>(out, mask, values);
+}
+
+void appendUsing(std::string& out, std::string_view mask, std::span<const ExactValue> values) {
   appendUsingWith<appendField>(out, mask, values);
 }
 

@@ -62,11 +62,17 @@ void PrinterChannel::text(std::string_view piece) {
   }
 }
 
-void PrinterChannel::amount(long double value) { masked(module_.amountMask, value); }
+void PrinterChannel::amount(const ExactValue& value) { masked(module_.amountMask, value); }
 
-void PrinterChannel::masked(std::string_view mask, long double value) { masked(mask, std::span(&value, 1)); }
+void PrinterChannel::masked(std::string_view mask, const ExactValue& value) { masked(mask, std::span(&value, 1)); }
 
 void PrinterChannel::masked(std::string_view mask, std::span<const long double> values) {
+  formatted_.clear();
+  appendUsing(formatted_, mask, values);
+  text(formatted_);
+}
+
+void PrinterChannel::masked(std::string_view mask, std::span<const ExactValue> values) {
   formatted_.clear();
   appendUsing(formatted_, mask, values);
   text(formatted_);

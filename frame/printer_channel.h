@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/exact_value.h"
 #include "frame/module.h"
 
 namespace tx {
@@ -39,10 +40,11 @@ class PrinterChannel {
   // column 132 it ends, and the rest of the piece goes on the next line.
   void text(std::string_view piece);
   // Through the module's amount mask: 16 columns, or more after a "%".
-  void amount(long double value);
+  void amount(const ExactValue& value);
   // Through any mask of formatUsing, one value per numeric field.
-  void masked(std::string_view mask, long double value);
+  void masked(std::string_view mask, const ExactValue& value);
   void masked(std::string_view mask, std::span<const long double> values);
+  void masked(std::string_view mask, std::span<const ExactValue> values);
   // Without a mask (page numbers): a blank (a minus sign when negative), the
   // digits and a blank.
   void number(std::int16_t value);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "frame/exact_value.h"
 #include "frame/mbf.h"
 #include "frame/number_forms.h"
 #include "frame/records.h"
@@ -59,6 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     same(tx::writeStoredNumber<tx::Precision::Single>(out, data), tx::exportNumber(single, tx::Precision::Single));
     same(tx::writeStoredNumber<tx::Precision::Double>(out, data), tx::exportNumber(dbl, tx::Precision::Double));
+    // The exact values of the stored forms and their difference are those of the long doubles.
+    const tx::ExactValue exact = tx::ExactValue::ofStoredDouble(data);
+    if (!(exact == tx::ExactValue(dbl))) std::abort();
+    const auto asSingle = static_cast<float>(single);
+    if (!(tx::difference(exact, tx::ExactValue::ofSingle(asSingle)) == tx::ExactValue(dbl - asSingle))) std::abort();
     const std::int16_t integer = tx::mbf::decodeInteger(data);
     same(tx::writeIntegerNumber(out, integer), tx::exportNumber(integer));
   }
