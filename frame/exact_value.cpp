@@ -33,12 +33,14 @@ detail::BinaryValue odd(std::uint64_t mantissa, int exponent) {
 ExactValue ExactValue::ofStoredDouble(const std::uint8_t* bytes) {
   // Mantissa least significant first, its top bit the sign and standing for
   // the leading one; the exponent byte last, 0 for zero: mantissa * 2^(x - 184).
-  const std::uint8_t exponent = bytes[7];
+  // All 8 bytes in one load, little-endian as the file stores them (a load
+  // of 7 would be pieced together in memory and read back).
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  const auto exponent = static_cast<int>(word >> 56);
   if (exponent == 0) return {};
-  std::uint64_t mantissa = 0;
-  std::memcpy(&mantissa, bytes, 7);  // little-endian, as the file stores it
-  const bool negative = (mantissa >> 55) != 0;
-  mantissa |= std::uint64_t{1} << 55;
+  const bool negative = (word >> 55 & 1) != 0;
+  const std::uint64_t mantissa = (word & 0x00FFFFFFFFFFFFFF) | std::uint64_t{1} << 55;
   return {odd(mantissa, exponent - 128 - 56), negative};
 }
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "frame/exact_decimal.h"
 
@@ -67,6 +68,17 @@ std::array<std::uint8_t, Bytes> encode(long double value) {
 }  // namespace
 
 long double decodeSingle(const std::uint8_t* bytes) { return decode<4>(bytes); }
+
+float decodeSingleToFloat(const std::uint8_t* bytes) {
+  // mantissa * 2^(x - 152) with the leading one implied: an IEEE single of
+  // biased exponent x - 2 with the same 23 fraction bits and sign.
+  const std::uint8_t exponent = bytes[3];
+  if (exponent < 3) return static_cast<float>(decodeSingle(bytes));  // zero, or a subnormal float that rounds
+  std::uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  const std::uint32_t sign = word >> 23 & 1;
+  return std::bit_cast<float>(sign << 31 | std::uint32_t{exponent - 2u} << 23 | (word & 0x7FFFFF));
+}
 long double decodeDouble(const std::uint8_t* bytes) { return decode<8>(bytes); }
 SingleBytes encodeSingle(long double value) { return encode<4>(value); }
 DoubleBytes encodeDouble(long double value) { return encode<8>(value); }

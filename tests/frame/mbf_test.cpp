@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <random>
 #include <string>
@@ -100,6 +101,23 @@ TEST_P(MbfWidthTest, DecodesEveryExponentByteToItsValue) {
       const long double magnitude = std::ldexp(static_cast<long double>(mantissa), exponent - 128 - bits);
       const bool negative = (bytes[bytes.size() - 2] & 0x80) != 0;
       EXPECT_EQ(decoded(width, bytes), negative ? -magnitude : magnitude) << hexFromBytes(bytes);
+    }
+  }
+}
+
+// The float of a single is the long double's, made without one: every
+// exponent byte (1 and 2 give subnormal floats, which round), both signs.
+TEST(MbfTest, SinglesAsFloatsAreTheLongDoubleConverted) {
+  std::mt19937 random(1987);
+  for (int exponent = 0; exponent < 256; ++exponent) {
+    for (int i = 0; i < 200; ++i) {
+      const std::uint32_t pattern = i == 0 ? 0 : i == 1 ? 0xFFFFFF : static_cast<std::uint32_t>(random());
+      const mbf::SingleBytes bytes{static_cast<std::uint8_t>(pattern), static_cast<std::uint8_t>(pattern >> 8),
+                                   static_cast<std::uint8_t>(pattern >> 16), static_cast<std::uint8_t>(exponent)};
+      const float expected = static_cast<float>(mbf::decodeSingle(bytes.data()));
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(mbf::decodeSingleToFloat(bytes.data())),
+                std::bit_cast<std::uint32_t>(expected))
+          << hexFromBytes(bytes);
     }
   }
 }
