@@ -1,6 +1,7 @@
 #include "frame/function_library.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,16 @@ namespace tx {
 namespace {
 
 constexpr char kBlank = ' ';
+
+// "00" to "99", two characters each.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
 
 // Splits at the hundreds as the stored forms do: (n - INT(n/100)*100) * scale + INT(n/100),
 // every step in single precision.
@@ -42,6 +53,17 @@ std::string dateText(float storedDate) {
   // of such a number is a blank and its digits; larger values are held to
   // seven digits, the most that form writes without an exponent.
   const auto whole = static_cast<std::int32_t>(std::min(storedDate, 9999999.0f));
+  const bool twoDigitMonth = std::floor(storedDate / 10000.0f) > 9.0f;
+  // The dates themselves, MDDYY and MMDDYY: both are the month, day and
+  // year as pairs of digits ("0M" for a month of one digit).
+  if (whole >= 10000 && whole <= 999999 && twoDigitMonth == (whole >= 100000)) {
+    const auto pair = [](int n) { return std::string_view(&kDigitPairs[2 * static_cast<std::size_t>(n)], 2); };
+    std::string text(8, '/');
+    pair(whole / 10000).copy(text.data(), 2);
+    pair(whole / 100 % 100).copy(text.data() + 3, 2);
+    pair(whole % 100).copy(text.data() + 6, 2);
+    return text;
+  }
   char form[8] = {kBlank};
   const std::string_view s(form,
                            static_cast<std::size_t>(std::to_chars(form + 1, form + sizeof form, whole).ptr - form));
@@ -53,7 +75,7 @@ std::string dateText(float storedDate) {
     std::memcpy(text + length, part.data(), part.size());
     length += part.size();
   };
-  if (std::floor(storedDate / 10000.0f) > 9.0f) {
+  if (twoDigitMonth) {
     add(mid(s, 2, 2));
     add("/");
     add(mid(s, 4, 2));

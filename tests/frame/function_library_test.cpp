@@ -60,13 +60,18 @@ TEST(FunctionLibraryTest, DateText) {
       {-123185, "00/00/00"},
       {NAN, "00/00/00"},
       {100000, "10/00/00"},
+      {10000, "01/00/00"},
+      {999999, "99/99/99"},
+      {99999.99f, "09/99/99"},
       // Not dates, but still eight characters, taken from the digits as a
       // date's are: fewer digits leave a field short (padded with blanks),
       // fractions are dropped, more than seven digits are held to 9999999.
       {1, "01// 1  "},
       {999, "09/99/99"},
+      {9999, "09/99/99"},
       {12345.5f, "01/23/45"},
       {1234567, "12/34/67"},
+      {1000000, "10/00/00"},
       {3e38f, "99/99/99"},
       {INFINITY, "99/99/99"},
   };
