@@ -1,13 +1,13 @@
 #include "frame/function_library.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <utility>
 
+#include "frame/exact_decimal.h"
 #include "frame/sequential_input.h"
 
 namespace tx {
@@ -15,16 +15,6 @@ namespace tx {
 namespace {
 
 constexpr char kBlank = ' ';
-
-// "00" to "99", two characters each.
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t n = 0; n < 100; ++n) {
-    pairs[2 * n] = static_cast<char>('0' + n / 10);
-    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
-  }
-  return pairs;
-}();
 
 // Splits at the hundreds as the stored forms do: (n - INT(n/100)*100) * scale + INT(n/100),
 // every step in single precision.
@@ -57,7 +47,7 @@ std::string dateText(float storedDate) {
   // The dates themselves, MDDYY and MMDDYY: both are the month, day and
   // year as pairs of digits ("0M" for a month of one digit).
   if (whole >= 10000 && whole <= 999999 && twoDigitMonth == (whole >= 100000)) {
-    const auto pair = [](int n) { return std::string_view(&kDigitPairs[2 * static_cast<std::size_t>(n)], 2); };
+    const auto pair = [](int n) { return std::string_view(&detail::kDigitPairs[2 * static_cast<std::size_t>(n)], 2); };
     std::string text(8, '/');
     pair(whole / 10000).copy(text.data(), 2);
     pair(whole / 100 % 100).copy(text.data() + 3, 2);

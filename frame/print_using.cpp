@@ -81,16 +81,6 @@ void appendFieldExact(std::string& out, const Field& field, const ExactValue& va
 // their commas, 19 decimals, signs and "%".
 constexpr std::size_t kFastRoom = 72;
 
-// "00" to "99", two characters each.
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t n = 0; n < 100; ++n) {
-    pairs[2 * n] = static_cast<char>('0' + n / 10);
-    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
-  }
-  return pairs;
-}();
-
 // ",000" to ",999": a comma and a group of three digits, four characters each.
 constexpr std::array<char, 4000> kCommaGroups = [] {
   std::array<char, 4000> groups{};
@@ -108,7 +98,7 @@ constexpr std::array<char, 4000> kCommaGroups = [] {
 char* takeDigits(char* end, std::uint64_t& n, int count) {
   for (; count >= 2; count -= 2, n /= 100) {
     end -= 2;
-    std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
+    std::memcpy(end, &detail::kDigitPairs[2 * (n % 100)], 2);
   }
   if (count == 1) {
     *--end = static_cast<char>('0' + n % 10);
@@ -121,14 +111,14 @@ char* takeDigits(char* end, std::uint64_t& n, int count) {
 char* allDigits(char* end, std::uint64_t n) {
   for (; n >= 100; n /= 100) {
     end -= 2;
-    std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
+    std::memcpy(end, &detail::kDigitPairs[2 * (n % 100)], 2);
   }
   if (n < 10) {
     *--end = static_cast<char>('0' + n);
     return end;
   }
   end -= 2;
-  std::memcpy(end, &kDigitPairs[2 * n], 2);
+  std::memcpy(end, &detail::kDigitPairs[2 * n], 2);
   return end;
 }
 
@@ -147,7 +137,7 @@ bool appendFieldFast(std::string& out, const Field& field, const ExactValue& val
   if (field.decimals == 2) {  // the cents of the amount mask, without a loop
     at -= 3;
     at[0] = '.';
-    std::memcpy(at + 1, &kDigitPairs[2 * (n % 100)], 2);
+    std::memcpy(at + 1, &detail::kDigitPairs[2 * (n % 100)], 2);
     n /= 100;
   } else if (field.decimals != 0) {
     at = takeDigits(at, n, field.decimals);
