@@ -61,10 +61,7 @@ std::string dateText(float storedDate) {
   // field it is written into.
   char text[8];
   std::size_t length = 0;
-  const auto add = [&](std::string_view part) {
-    std::memcpy(text + length, part.data(), part.size());
-    length += part.size();
-  };
+  const auto add = [&](std::string_view part) { length += part.copy(text + length, part.size()); };
   if (twoDigitMonth) {
     add(mid(s, 2, 2));
     add("/");
