@@ -10,6 +10,9 @@ namespace tx {
 
 namespace {
 
+// The stored bytes are read as little-endian words.
+static_assert(std::endian::native == std::endian::little);
+
 __extension__ typedef unsigned __int128 Uint128;
 
 int bitWidth(Uint128 value) {

@@ -20,7 +20,7 @@ struct ExactValue {
   ExactValue(detail::BinaryValue magnitude, bool negative)
       : magnitude(magnitude), negative(negative && magnitude.mantissa != 0) {}
   // Implicit: wherever an exact value is asked for, a long double serves.
-  ExactValue(long double value) : magnitude(detail::splitBinary(value)), negative(value < 0) {}  // NOLINT
+  ExactValue(long double value) : magnitude(detail::splitBinary(value)), negative(value < 0) {}
 
   // 8 bytes of an MBF double as stored, exactly as mbf::decodeDouble gives them.
   static ExactValue ofStoredDouble(const std::uint8_t* bytes);

@@ -10,6 +10,9 @@ namespace tx::mbf {
 
 namespace {
 
+// The stored bytes are read as little-endian words where a value is moved whole.
+static_assert(std::endian::native == std::endian::little);
+
 // A value of 8 * (Bytes - 1) mantissa bits (leading one included) stored
 // with the exponent byte last: value = mantissa * 2^(exponent - 128 - bits).
 // With the mantissa moved up to bit 63 that is mantissa * 2^(exponent - 192),
