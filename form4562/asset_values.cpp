@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/function_library.h"
+#include "frame/mbf.h"
 
 namespace tx::form4562 {
 
@@ -19,6 +20,12 @@ using records::master1::propertyClass;
 using records::master1::statusCode;
 
 char codeOf(const records::AssetRecords& asset, const records::Field& field) { return asset.text(field).front(); }
+
+// A single field as the float it is.
+float singleField(const records::AssetRecords& asset, const records::Field& field) {
+  if (field.encoding == records::Encoding::Single) return mbf::decodeSingleToFloat(asset.at(field));
+  return static_cast<float>(asset.number(field));
+}
 
 // An amount field (an 8-byte MBF double) as the record stores it.
 StoredAmount storedAmount(const records::AssetRecords& asset, const records::Field& field) {
@@ -51,9 +58,9 @@ AssetValues assetValues(const records::AssetRecords& asset, long recordNumber) {
   KeptAsset& kept = v.kept;
   kept.assetNumber = asset.text(assetNumber);
   kept.description = asset.text(description);
-  const std::string date = dateText(static_cast<float>(asset.number(acquisitionDate)));
-  kept.dateText = std::string_view(date);
-  const std::string_view yearText = std::string_view(date).substr(6, 2);
+  kept.dateText = std::string_view(dateText(singleField(asset, acquisitionDate)));
+  const std::string_view date = kept.dateText.view();
+  const std::string_view yearText = date.substr(6, 2);
   v.yearMonth = static_cast<int>(textValue(yearText)) * 100 + static_cast<int>(textValue(date.substr(0, 2)));
   const std::string_view periodText = asset.text(irs.recoveryPeriod);
   kept.periodText = periodText;
@@ -65,7 +72,7 @@ AssetValues assetValues(const records::AssetRecords& asset, long recordNumber) {
   v.propertyClass = codeOf(asset, propertyClass);
 
   kept.cost = storedAmount(asset, irs.cost);
-  kept.section179Expense = static_cast<float>(asset.number(irs.section179Expense));
+  kept.section179Expense = singleField(asset, irs.section179Expense);
   kept.currentDepreciation = storedAmount(asset, irs.currentDepreciation);
   kept.investmentTaxCredit = storedAmount(asset, investmentTaxCredit);
   kept.creditReducesBasis = codeOf(asset, creditBasisFlag) == 'Y' && yearText > "82";

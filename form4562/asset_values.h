@@ -38,10 +38,10 @@ struct AssetValues {
   // aside: keptFor() sets that.
   KeptAsset kept;
 
-  long double cost() const { return kept.cost.value(); }
-  long double currentDepreciation() const { return kept.currentDepreciation.value(); }
+  ExactValue cost() const { return kept.cost.exact(); }
+  ExactValue currentDepreciation() const { return kept.currentDepreciation.exact(); }
   float section179Expense() const { return kept.section179Expense; }
-  long double basis() const { return kept.basis(); }
+  ExactValue basis() const { return kept.basis(); }
 
   KeptAsset keptFor(const TaxYearWindow& window) const;
 

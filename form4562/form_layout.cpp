@@ -9,17 +9,17 @@ void FormLayout::at(int column, std::string_view text) {
   printer_.text(text);
 }
 
-void FormLayout::amountAt(int column, long double value) {
+void FormLayout::amountAt(int column, const ExactValue& value) {
   printer_.moveTo(column);
   printer_.amount(value);
 }
 
-void FormLayout::maskedAt(int column, std::string_view mask, long double value) {
+void FormLayout::maskedAt(int column, std::string_view mask, const ExactValue& value) {
   printer_.moveTo(column);
   printer_.masked(mask, value);
 }
 
-void FormLayout::maskedAt(int column, std::string_view mask, std::span<const long double> values) {
+void FormLayout::maskedAt(int column, std::string_view mask, std::span<const ExactValue> values) {
   printer_.moveTo(column);
   printer_.masked(mask, values);
 }

@@ -23,13 +23,13 @@ class FormLayout {
   // A text at a column (the line is ended first when it is already past it).
   void at(int column, std::string_view text);
   // An amount through the amount mask at a column.
-  void amountAt(int column, long double value);
+  void amountAt(int column, const ExactValue& value);
   // A text or an amount directly at the print position.
   void text(std::string_view text) { printer_.text(text); }
-  void amount(long double value) { printer_.amount(value); }
+  void amount(const ExactValue& value) { printer_.amount(value); }
   // A value, or one a numeric field, through a mask of its own at a column.
-  void maskedAt(int column, std::string_view mask, long double value);
-  void maskedAt(int column, std::string_view mask, std::span<const long double> values);
+  void maskedAt(int column, std::string_view mask, const ExactValue& value);
+  void maskedAt(int column, std::string_view mask, std::span<const ExactValue> values);
   // A page number: no mask, a blank on either side.
   void number(std::int16_t value) { printer_.number(value); }
   // `count` dots directly after the text before them.

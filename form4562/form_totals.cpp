@@ -22,8 +22,8 @@ float limited(float a, float b, float limit) {
 }  // namespace
 
 void ListedTotals::add(const KeptAsset& asset) {
-  deduction += asset.currentDepreciation.value();
-  if (asset.placedInServiceThisYear) section179 += asset.section179Expense;
+  deduction += asset.currentDepreciation.exact();
+  if (asset.placedInServiceThisYear) section179 += ExactValue::ofSingle(asset.section179Expense);
 }
 
 FormTotals formTotals(const FormLines& lines, const ListedTotals& listed, float line7Amount, float line8Amount) {

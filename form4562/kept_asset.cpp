@@ -2,16 +2,9 @@
 
 namespace tx::form4562 {
 
-StoredAmount StoredAmount::at(const std::uint8_t* bytes) {
-  mbf::DoubleBytes copy;
-  std::copy_n(bytes, copy.size(), copy.begin());
-  return StoredAmount(copy);
-}
-
-long double KeptAsset::basis() const {
-  long double basis = basisBeforeCredit();
-  if (creditReducesBasis) basis -= 0.5L * investmentTaxCredit.value();
-  return basis;
+ExactValue KeptAsset::basis() const {
+  const ExactValue basis = basisBeforeCredit();
+  return creditReducesBasis ? difference(basis, half(investmentTaxCredit.exact())) : basis;
 }
 
 }  // namespace tx::form4562

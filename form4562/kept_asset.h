@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "frame/exact_value.h"
 #include "frame/mbf.h"
 
 namespace tx::form4562 {
@@ -33,15 +34,21 @@ class FixedText {
 
 // An amount as the records store it, an 8-byte MBF double. Those 8 bytes
 // hold it exactly, where a long double (which does too) takes 16; it is
-// decoded, exactly, where it is added up or printed.
+// decoded, exactly, where it is added up or printed: straight to an
+// ExactValue there.
 class StoredAmount {
  public:
   StoredAmount() = default;
   explicit StoredAmount(const mbf::DoubleBytes& bytes) : bytes_(bytes) {}
   // The 8 bytes of a field at `bytes`.
-  static StoredAmount at(const std::uint8_t* bytes);
+  static StoredAmount at(const std::uint8_t* bytes) {
+    StoredAmount amount;
+    std::copy_n(bytes, amount.bytes_.size(), amount.bytes_.begin());
+    return amount;
+  }
 
   long double value() const { return mbf::decodeDouble(bytes_.data()); }
+  ExactValue exact() const { return ExactValue::ofStoredDouble(bytes_.data()); }
 
  private:
   mbf::DoubleBytes bytes_{};
@@ -60,10 +67,11 @@ struct KeptAsset {
   bool automobile = false;          // listed-property code "A"
   bool placedInServiceThisYear = false;
 
-  // cost - Section 179 expense (the recovery-property attachments).
-  long double basisBeforeCredit() const { return cost.value() - section179Expense; }
+  // cost - Section 179 expense (the recovery-property attachments), as a
+  // long double subtraction gives it.
+  ExactValue basisBeforeCredit() const { return difference(cost.exact(), ExactValue::ofSingle(section179Expense)); }
   // That, less half the investment tax credit when the credit reduces the basis.
-  long double basis() const;
+  ExactValue basis() const;
 };
 
 // Nearly every asset of a company can be on a list, some on two: the size

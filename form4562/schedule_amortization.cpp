@@ -24,8 +24,8 @@ void printAmortizationSchedule(FormLayout& out, const LineList& amortization) {
   for (const KeptAsset& asset : amortization) {
     pages.countLines(kRowLines);
     if (pages.full()) pages.header();
-    const long double cost = asset.cost.value();
-    const long double deduction = asset.currentDepreciation.value();
+    const ExactValue cost = asset.cost.exact();
+    const ExactValue deduction = asset.currentDepreciation.exact();
     out.at(14, asset.assetNumber.view());
     out.at(26, std::string(asset.periodText.view()) + "-year property");
     out.at(50, asset.dateText.view());

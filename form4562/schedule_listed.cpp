@@ -26,8 +26,8 @@ void printListedPropertySchedule(FormLayout& out, const LineList& listed) {
   ScheduleTotals totals;
   pages.header();
   forEachListedAsset(listed, [&](const KeptAsset& asset) {
-    const long double basis = asset.basis();
-    const long double deduction = asset.currentDepreciation.value();
+    const ExactValue basis = asset.basis();
+    const ExactValue deduction = asset.currentDepreciation.exact();
     out.at(kMargin, asset.assetNumber.view());
     out.at(20, asset.description.view().substr(0, 24));
     out.at(45, asset.dateText.view());
@@ -38,8 +38,9 @@ void printListedPropertySchedule(FormLayout& out, const LineList& listed) {
     totals.costOrBasis += basis;
     totals.deduction += deduction;
     if (asset.placedInServiceThisYear) {
-      out.amountAt(116, asset.section179Expense);
-      totals.section179Expense += asset.section179Expense;
+      const ExactValue expense = ExactValue::ofSingle(asset.section179Expense);
+      out.amountAt(116, expense);
+      totals.section179Expense += expense;
     }
     pages.countLines(kRowLines);
     if (pages.full()) pages.header();

@@ -33,8 +33,8 @@ void printRecoverySchedule(FormLayout& out, const FormLines& lines, std::string_
     for (const KeptAsset& asset : lines.lists.slot(slot)) {
       pages.countLines(kRowLines);
       if (pages.full()) pages.header();
-      const long double basis = asset.basisBeforeCredit();
-      const long double deduction = asset.currentDepreciation.value();
+      const ExactValue basis = asset.basisBeforeCredit();
+      const ExactValue deduction = asset.currentDepreciation.exact();
       out.at(21, asset.assetNumber.view());
       out.at(30, kClassLabels[static_cast<std::size_t>(slot - slot::kFirstWithList)]);
       out.at(54, asset.dateText.view());

@@ -11,8 +11,8 @@ constexpr Piece kHeadings1[] = {{29, "ASSET     CLASS OF PROPERTY      DATE IN  
 constexpr Piece kHeadings2[] = {{29, "  NO.                            SERVICE          BASIS            DEDUCTION "}};
 constexpr std::string_view kTwoAmounts = "###,###,###.##     ###,###,###.##";
 
-void twoAmountsAt(FormLayout& out, int column, long double first, long double second) {
-  const std::array<long double, 2> values{first, second};
+void twoAmountsAt(FormLayout& out, int column, const ExactValue& first, const ExactValue& second) {
+  const std::array<ExactValue, 2> values{first, second};
   out.maskedAt(column, kTwoAmounts, values);
 }
 
@@ -27,14 +27,15 @@ void printSection179Schedule(FormLayout& out, const LineList& list, std::string_
   pages.header();
   for (const KeptAsset& asset : list) {
     if (pages.full()) pages.header();
-    const long double cost = asset.cost.value();
+    const ExactValue cost = asset.cost.exact();
+    const ExactValue expense = ExactValue::ofSingle(asset.section179Expense);
     out.at(29, asset.assetNumber.view());
     out.at(35, asset.description.view());
     out.at(62, asset.dateText.view());
-    twoAmountsAt(out, 73, cost, asset.section179Expense);
+    twoAmountsAt(out, 73, cost, expense);
     pages.countLines(kRowLines);
     totals.costOrBasis += cost;
-    totals.section179Expense += asset.section179Expense;
+    totals.section179Expense += expense;
   }
   if (pages.full()) pages.header();
   out.fullRule();

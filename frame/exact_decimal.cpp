@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cfloat>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -12,14 +11,7 @@ namespace tx::detail {
 
 namespace {
 
-// splitBinary reads the x87 extended format: a 64-bit mantissa with its
-// leading bit stored, then the sign and 15 exponent bits (bias 16383).
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "long double must be the x87 extended format");
-
 __extension__ typedef unsigned __int128 Uint128;
-
-// The largest 8-byte store value, (2^56 - 1) * 2^71.
-constexpr BinaryValue kLargestDouble{(std::uint64_t{1} << 56) - 1, 71};
 
 // 5^0 .. 5^27, the powers that fit in 64 bits.
 constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
@@ -170,20 +162,6 @@ void appendScaledRoundedExact(std::string& out, BinaryValue value, int scale) {
 }
 
 }  // namespace
-
-BinaryValue splitBinary(long double value) {
-  std::uint64_t mantissa = 0;  // the leading bit is stored, not implied
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&mantissa, &value, sizeof mantissa);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + sizeof mantissa,
-              sizeof signAndExponent);
-  const int biasedExponent = signAndExponent & 0x7FFF;
-  if (biasedExponent == 0x7FFF) return (mantissa << 1) != 0 ? BinaryValue{0, 0} : kLargestDouble;  // NaN, infinity
-  if (mantissa == 0) return {0, 0};
-  const int zeros = std::countr_zero(mantissa);
-  // Subnormals (biased exponent 0) share the scale of the smallest normal.
-  return {mantissa >> zeros, std::max(biasedExponent, 1) - 16383 - 63 + zeros};
-}
 
 // The common case: value * 10^scale = mantissa * 5^scale * 2^shift, all of
 // it within 128 bits.

@@ -32,9 +32,9 @@ bool negative(const Limbs& limbs) { return limbs.back() >> 63; }
 
 }  // namespace
 
-void ExactSum::add(long double value) {
-  if (value == 0 || std::isnan(value)) return;
-  const detail::BinaryValue binary = detail::splitBinary(value);
+void ExactSum::add(const ExactValue& value) {
+  if (value.isZero()) return;  // NaN included
+  const detail::BinaryValue binary = value.magnitude;
   // value = mantissa * 2^exponent: the mantissa goes in at bit exponent + 256.
   int shift = binary.exponent + kFractionBits;
   std::uint64_t mantissa = binary.mantissa;
@@ -44,12 +44,31 @@ void ExactSum::add(long double value) {
     shift = 0;
   }
   if (shift >= kLimbs * 64 - 65) return;  // beyond every amount a file can hold
-  Limbs term{};
-  const int limb = shift / 64, bit = shift % 64;
-  term[limb] = mantissa << bit;
-  if (bit != 0) term[limb + 1] = mantissa >> (64 - bit);
-  if (value < 0) negate(term);
-  addLimbs(limbs_, term);
+  // The term lies in two limbs; the carry or borrow goes on only as far as
+  // it reaches, which for the sums of a report is rarely past them.
+  const auto limb = static_cast<std::size_t>(shift / 64);
+  const int bit = shift % 64;
+  const std::uint64_t low = mantissa << bit;
+  const std::uint64_t high = bit != 0 ? mantissa >> (64 - bit) : 0;
+  std::uint64_t& first = limbs_[limb];
+  std::uint64_t& second = limbs_[limb + 1];
+  // high + 1 cannot wrap: high is below 2^63.
+  if (value.negative) {
+    const std::uint64_t borrowIn = first < low;
+    first -= low;
+    const bool borrowOut = second < high + borrowIn;
+    second -= high + borrowIn;
+    for (std::size_t i = limb + 2; borrowOut && i < limbs_.size(); ++i)
+      if (limbs_[i]-- != 0) break;
+  } else {
+    first += low;
+    const std::uint64_t carryIn = first < low;
+    const std::uint64_t before = second;
+    second += high + carryIn;
+    const bool carryOut = second < before;
+    for (std::size_t i = limb + 2; carryOut && i < limbs_.size(); ++i)
+      if (++limbs_[i] != 0) break;
+  }
 }
 
 ExactSum& ExactSum::operator+=(const ExactSum& other) {

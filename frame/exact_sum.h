@@ -6,14 +6,16 @@
 #include <array>
 #include <cstdint>
 
+#include "frame/exact_value.h"
+
 namespace tx {
 
 class ExactSum {
  public:
   // Every value a stored form can hold (MBF singles and doubles, integers)
   // is held exactly; bits below 2^-256 of other values are dropped.
-  void add(long double value);
-  ExactSum& operator+=(long double value) {
+  void add(const ExactValue& value);
+  ExactSum& operator+=(const ExactValue& value) {
     add(value);
     return *this;
   }

@@ -1,10 +1,13 @@
 #include "frame/function_library.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
+#include "frame/exact_decimal.h"
 #include "frame/sequential_input.h"
 
 namespace tx {
@@ -40,20 +43,44 @@ std::string dateText(float storedDate) {
   // of such a number is a blank and its digits; larger values are held to
   // seven digits, the most that form writes without an exponent.
   const auto whole = static_cast<std::int32_t>(std::min(storedDate, 9999999.0f));
-  std::string s(1, kBlank);
-  s += std::to_string(whole);
-  std::string text;
-  if (std::floor(storedDate / 10000.0f) > 9.0f) {
-    text.append(mid(s, 2, 2)).append("/").append(mid(s, 4, 2)).append("/");
-  } else {
-    text.append("0").append(mid(s, 2, 1)).append("/").append(mid(s, 3, 2)).append("/");
+  const bool twoDigitMonth = std::floor(storedDate / 10000.0f) > 9.0f;
+  // The dates themselves, MDDYY and MMDDYY: both are the month, day and
+  // year as pairs of digits ("0M" for a month of one digit).
+  if (whole >= 10000 && whole <= 999999 && twoDigitMonth == (whole >= 100000)) {
+    const auto pair = [](int n) { return std::string_view(&detail::kDigitPairs[2 * static_cast<std::size_t>(n)], 2); };
+    std::string text(8, '/');
+    pair(whole / 10000).copy(text.data(), 2);
+    pair(whole / 100 % 100).copy(text.data() + 3, 2);
+    pair(whole % 100).copy(text.data() + 6, 2);
+    return text;
   }
-  text.append(s, s.size() - 2, 2);
-  text.resize(8, kBlank);  // the 8-character field it is written into
-  return text;
+  char form[8] = {kBlank};
+  const std::string_view s(form,
+                           static_cast<std::size_t>(std::to_chars(form + 1, form + sizeof form, whole).ptr - form));
+  // Built in place (at most 8 characters), then padded to the 8-character
+  // field it is written into.
+  char text[8];
+  std::size_t length = 0;
+  const auto add = [&](std::string_view part) { length += part.copy(text + length, part.size()); };
+  if (twoDigitMonth) {
+    add(mid(s, 2, 2));
+    add("/");
+    add(mid(s, 4, 2));
+  } else {
+    add("0");
+    add(mid(s, 2, 1));
+    add("/");
+    add(mid(s, 3, 2));
+  }
+  add("/");
+  add(s.substr(s.size() - 2, 2));
+  std::memset(text + length, kBlank, sizeof text - length);
+  return std::string(text, sizeof text);
 }
 
 namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The value of a text of blanks, at most one leading sign and at most 15
 // digits (any such whole number is exact in a double), ended by its end or
@@ -86,6 +113,8 @@ std::optional<double> wholeNumberValue(std::string_view text) {
 }  // namespace
 
 double textValue(std::string_view text) {
+  // Two digits (the parts of a date, a period) need no loop.
+  if (text.size() == 2 && isDigit(text[0]) && isDigit(text[1])) return (text[0] - '0') * 10 + (text[1] - '0');
   // Asset numbers, dates, periods and codes are short whole numbers: they
   // take the integer routine, which gives what the general parse gives.
   if (const std::optional<double> whole = wholeNumberValue(text)) return *whole;

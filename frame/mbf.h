@@ -18,6 +18,10 @@ using DoubleBytes = std::array<std::uint8_t, 8>;
 // 0 is zero whatever the other bytes hold.
 long double decodeSingle(const std::uint8_t* bytes);
 long double decodeDouble(const std::uint8_t* bytes);
+// A single as the float static_cast<float>(decodeSingle(bytes)) gives,
+// moved into the IEEE layout bit by bit where it is a normal float (every
+// exponent byte but 1 and 2), so no long double is made of it.
+float decodeSingleToFloat(const std::uint8_t* bytes);
 
 // Nearest representable value (halves away from zero). Magnitudes below the
 // smallest MBF value give 0, magnitudes above the largest give the largest

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/exact_value.h"
+
 namespace tx {
 
 // Which stored form a value came from (or is computed in): singles show at
@@ -44,5 +46,15 @@ void appendWrittenNumber(std::string& out, std::int16_t value);
 //   "###,###,###.##       ###,###,###.##       ###,###,###.##       ###,###,###.## "
 std::string formatUsing(std::string_view mask, std::span<const long double> values);
 std::string formatUsing(std::string_view mask, long double value);
+// The same appended to `out`, for writers that reuse one buffer; the values
+// also as ExactValues, which need no splitting.
+void appendUsing(std::string& out, std::string_view mask, std::span<const long double> values);
+void appendUsing(std::string& out, std::string_view mask, std::span<const ExactValue> values);
+
+namespace detail {
+// formatUsing by its general path alone, for every value: the reference
+// that its fast path for the common amounts is held to.
+std::string formatUsingExact(std::string_view mask, std::span<const long double> values);
+}  // namespace detail
 
 }  // namespace tx

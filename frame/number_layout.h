@@ -24,13 +24,7 @@ struct Form {
 
 constexpr Form formOf(Precision precision) { return precision == Precision::Single ? Form{7, 'E'} : Form{16, 'D'}; }
 
-// 10^0 .. 10^19, the powers that fit in 64 bits.
-inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
-  std::array<std::uint64_t, 20> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
+using detail::kPowersOfTen;  // 10^0 .. 10^19
 
 // The decimal exponent e with 10^(e-1) <= value < 10^e, or one less: from
 // 2^(b-1) <= value < 2^b, e >= floor((b-1) * log10(2)) + 1 > e - 2. In this

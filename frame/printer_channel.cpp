@@ -1,5 +1,7 @@
 #include "frame/printer_channel.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,7 @@
 namespace tx {
 
 PrinterChannel::PrinterChannel(Module& module) : module_(module), amountMask_(module.amountMask()) {
+  line_.fill(' ');
   host::PrinterOptions options;
   options.pdfPaper = module_.host().settings().pdfPaper;
   module_.run(Step::OpenPrinter, [&] {
@@ -57,29 +60,41 @@ void PrinterChannel::release() noexcept {
 void PrinterChannel::moveTo(int column) {
   if (column < 1 || column > kWidth) throw std::invalid_argument("printer column " + std::to_string(column));
   if (position() > column) writeLine();
-  text(std::string(static_cast<std::size_t>(column - position()), ' '));
+  // The blanks are in place already; they end before column n <= 132, so
+  // they never end the line.
+  length_ = static_cast<std::size_t>(column - 1);
+  endedAtWidth_ = false;
 }
 
 void PrinterChannel::text(std::string_view piece) {
   constexpr auto width = static_cast<std::size_t>(kWidth);
   endedAtWidth_ = false;
   while (!piece.empty()) {
-    const std::string_view part = piece.substr(0, width - line_.size());
-    line_ += part;
-    piece.remove_prefix(part.size());
-    if (line_.size() == width) {
+    const std::size_t part = std::min(piece.size(), width - length_);
+    std::memcpy(line_.data() + length_, piece.data(), part);
+    length_ += part;
+    piece.remove_prefix(part);
+    if (length_ == width) {
       writeLine();
       endedAtWidth_ = piece.empty();
     }
   }
 }
 
-void PrinterChannel::amount(long double value) { text(formatUsing(amountMask_, value)); }
+void PrinterChannel::amount(const ExactValue& value) { masked(amountMask_, value); }
 
-void PrinterChannel::masked(std::string_view mask, long double value) { text(formatUsing(mask, value)); }
+void PrinterChannel::masked(std::string_view mask, const ExactValue& value) { masked(mask, std::span(&value, 1)); }
 
 void PrinterChannel::masked(std::string_view mask, std::span<const long double> values) {
-  text(formatUsing(mask, values));
+  formatted_.clear();
+  appendUsing(formatted_, mask, values);
+  text(formatted_);
+}
+
+void PrinterChannel::masked(std::string_view mask, std::span<const ExactValue> values) {
+  formatted_.clear();
+  appendUsing(formatted_, mask, values);
+  text(formatted_);
 }
 
 void PrinterChannel::number(std::int16_t value) { text(printedNumber(value, Precision::Single)); }
@@ -102,15 +117,18 @@ void PrinterChannel::pageStart() { controlLine(module_.params().pageStart); }
 void PrinterChannel::formFeedLine() { controlLine("\f"); }
 
 void PrinterChannel::writeLine() {
-  line_ += "\r\n";
+  line_[length_] = '\r';
+  line_[length_ + 1] = '\n';
+  const std::string_view line(line_.data(), length_ + 2);
   std::size_t sent = 0;  // kept across retries of the step
   module_.run(Step::Print, [&] {
     // Writing after the printout has ended.
     if (!sink_) throw host::IoError(host::code::BadFileName, "printer channel closed");
     // A retry resumes at the first byte that did not go out: nothing reaches the paper twice.
-    sink_->write(line_, sent);
+    sink_->write(line, sent);
   });
-  line_.clear();
+  line_.fill(' ');
+  length_ = 0;
   module_.console().checkpoint();
 }
 

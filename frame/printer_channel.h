@@ -11,12 +11,15 @@
 // with finish(); one that leaves the printing early (F10, an exit from the
 // error recovery, a stop) abandons it, and a channel that goes without
 // either does that itself, so every way out closes the printer.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "frame/exact_value.h"
 #include "frame/module.h"
 
 namespace tx {
@@ -50,7 +53,7 @@ class PrinterChannel {
   void abandon() noexcept;
 
   // The 1-based column of the next character on the current line.
-  int position() const { return static_cast<int>(line_.size()) + 1; }
+  int position() const { return static_cast<int>(length_) + 1; }
 
   // Blanks up to column n (1 to 132); when the line is already past n, it
   // is ended first and the blanks go on the next line.
@@ -59,10 +62,11 @@ class PrinterChannel {
   // column 132 it ends, and the rest of the piece goes on the next line.
   void text(std::string_view piece);
   // Through the amount mask: 16 columns, or more after a "%".
-  void amount(long double value);
+  void amount(const ExactValue& value);
   // Through any mask of formatUsing, one value per numeric field.
-  void masked(std::string_view mask, long double value);
+  void masked(std::string_view mask, const ExactValue& value);
   void masked(std::string_view mask, std::span<const long double> values);
+  void masked(std::string_view mask, std::span<const ExactValue> values);
   // Without a mask (page numbers): a blank (a minus sign when negative), the
   // digits and a blank.
   void number(std::int16_t value);
@@ -87,7 +91,10 @@ class PrinterChannel {
   Module& module_;
   std::unique_ptr<host::PrinterSink> sink_;  // none once the printout has ended
   std::string_view amountMask_;
-  std::string line_;           // the current line, not yet sent
+  // The current line, not yet sent, with room for its CR LF; blanks past its length.
+  std::array<char, kWidth + 2> line_;
+  std::size_t length_ = 0;     // of the current line
+  std::string formatted_;      // a masked text before it joins the line (kept: no allocation per amount)
   bool endedAtWidth_ = false;  // the last line ended at column 132 and nothing came since
 };
 

@@ -7,10 +7,6 @@
 
 namespace tx::records {
 
-std::string_view fieldText(std::span<const std::uint8_t> record, Field field) {
-  return {reinterpret_cast<const char*>(record.data() + field.offset), field.width};
-}
-
 long double fieldNumber(std::span<const std::uint8_t> record, Field field) {
   const std::uint8_t* bytes = record.data() + field.offset;
   switch (field.encoding) {

@@ -10,7 +10,9 @@
 namespace tx::records {
 
 // The bytes of a field, text as stored (no trimming).
-std::string_view fieldText(std::span<const std::uint8_t> record, Field field);
+inline std::string_view fieldText(std::span<const std::uint8_t> record, Field field) {
+  return {reinterpret_cast<const char*>(record.data() + field.offset), field.width};
+}
 // The value of a numeric field: MBF singles and doubles exactly, integers,
 // and digit fields through the ordinary decimal parse. Text fields give the
 // decimal parse of their text.

@@ -63,8 +63,7 @@ std::vector<FailpointEntry> parseFailpoints(std::string_view list) {
   return entries;
 }
 
-std::optional<int> Failpoint::nextRun() {
-  if (!armed_) return std::nullopt;
+std::optional<int> Failpoint::nextArmedRun() {
   ++runs_;
   if (runs_ < entry_.firstRun || runs_ - entry_.firstRun >= entry_.count) return std::nullopt;
   if (entry_.signal != 0) {

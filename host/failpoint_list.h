@@ -34,9 +34,15 @@ class Failpoint {
   explicit Failpoint(const FailpointEntry& failpoint) : entry_(failpoint), armed_(true) {}
   // Called each time the step runs: the error code it must fail with, if
   // any. A signal failpoint sends its signal here and lets the step run.
-  std::optional<int> nextRun();
+  // Inline for the steps without one (nearly all): once per printed line.
+  std::optional<int> nextRun() {
+    if (!armed_) return std::nullopt;
+    return nextArmedRun();
+  }
 
  private:
+  std::optional<int> nextArmedRun();
+
   FailpointEntry entry_{};
   bool armed_ = false;
   long long runs_ = 0;

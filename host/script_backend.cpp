@@ -29,8 +29,12 @@ Key ScriptBackend::readInputKey(Screen& screen) {
 }
 
 std::optional<Key> ScriptBackend::pollWorkKey(Screen& screen) {
-  if (script_.empty() || script_.front().atWorkCheck == 0) return std::nullopt;
-  if (++workChecks_ < script_.front().atWorkCheck) return std::nullopt;
+  // No key, as a constant: an empty optional made here is stored a byte at
+  // a time and read back whole, which stalls every check (one per record
+  // and printed line).
+  static constexpr std::optional<Key> kNoKey;
+  if (script_.empty() || script_.front().atWorkCheck == 0) return kNoKey;
+  if (++workChecks_ < script_.front().atWorkCheck) return kNoKey;
   return deliver(screen);
 }
 

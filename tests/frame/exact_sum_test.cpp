@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "frame/mbf.h"
 
@@ -72,6 +74,38 @@ TEST(ExactSumTest, RoundsTheReadValueToNearestWithTiesToEven) {
   sticky += 1;
   sticky += std::ldexp(1.0L, -100);
   EXPECT_EQ(sticky.value(), big + 2);
+}
+
+// Terms m * 2^(base + j) with 56-bit mantissas m, both signs, are whole
+// numbers of 2^base: their exact sum is an integer sum, which a 128-bit
+// integer holds and converts to a long double correctly rounded. Bases from
+// the lowest bit the sum keeps to the largest amounts, so that terms span
+// two limbs, carries and borrows run through the limbs above them, and the
+// running sum crosses zero again and again.
+TEST(ExactSumTest, RandomTermsGiveTheExactIntegerSumRounded) {
+  __extension__ typedef __int128 Int128;
+  std::mt19937_64 random(20240612);
+  for (const int base : {-256, -200, -64, -30, 0, 40, 78}) {
+    for (int trial = 0; trial < 20; ++trial) {
+      SCOPED_TRACE("base " + std::to_string(base) + " trial " + std::to_string(trial));
+      ExactSum sum;
+      Int128 exact = 0;
+      std::vector<long double> terms(trial == 0 ? 2 : 1 + random() % 400);
+      for (long double& term : terms) {
+        const auto mantissa = static_cast<std::int64_t>(random() >> 8);  // 56 bits: exact in a long double
+        const Int128 units = (random() & 1 ? -1 : 1) * (Int128{mantissa} << (random() % 57));
+        exact += units;
+        term = std::ldexp(static_cast<long double>(units), base);
+        sum += term;
+        ASSERT_EQ(sum.isZero(), exact == 0);
+        ASSERT_EQ(sum.value(), std::ldexp(static_cast<long double>(exact), base));
+      }
+      // Taking every term back leaves an exact zero.
+      for (const long double term : terms) sum += -term;
+      EXPECT_TRUE(sum.isZero());
+      EXPECT_EQ(sum.value(), 0.0L);
+    }
+  }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tests/support/vectors.h"
 
 namespace tx {
 namespace {
@@ -47,15 +50,33 @@ TEST(FunctionLibraryTest, DateText) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {123185, "12/31/85"}, {70485, "07/04/85"}, {100185, "10/01/85"},  {91585, "09/15/85"}, {10100, "01/01/00"},
-      {0, "00/00/00"},      {0.5f, "00/00/00"},  {-123185, "00/00/00"}, {NAN, "00/00/00"},
+      {123185, "12/31/85"},
+      {70485, "07/04/85"},
+      {100185, "10/01/85"},
+      {91585, "09/15/85"},
+      {10100, "01/01/00"},
+      {0, "00/00/00"},
+      {0.5f, "00/00/00"},
+      {-123185, "00/00/00"},
+      {NAN, "00/00/00"},
+      {100000, "10/00/00"},
+      {10000, "01/00/00"},
+      {999999, "99/99/99"},
+      {99999.99f, "09/99/99"},
+      // Not dates, but still eight characters, taken from the digits as a
+      // date's are: fewer digits leave a field short (padded with blanks),
+      // fractions are dropped, more than seven digits are held to 9999999.
+      {1, "01// 1  "},
+      {999, "09/99/99"},
+      {9999, "09/99/99"},
+      {12345.5f, "01/23/45"},
+      {1234567, "12/34/67"},
+      {1000000, "10/00/00"},
+      {3e38f, "99/99/99"},
+      {INFINITY, "99/99/99"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(dateText(c.stored), c.text) << c.stored;
-  }
-  // Not dates, but still eight characters and no fault.
-  for (const float odd : {1.0f, 999.0f, 1234567.0f, 3e38f, INFINITY}) {
-    EXPECT_EQ(dateText(odd).size(), 8u) << odd;
   }
 }
 
@@ -108,6 +129,21 @@ TEST(FunctionLibraryTest, TextValueOfLongTextsIsTheGeneralParse) {
   for (const auto& c : cases) {
     EXPECT_EQ(textValue(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(parsedTextValue(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+// The short routes (two digits, the integer routine) give what the general
+// parse gives, for every text of up to two bytes.
+TEST(FunctionLibraryTest, TextValueOfEveryShortTextIsTheGeneralParse) {
+  std::vector<std::string> texts = {""};
+  for (int first = 0; first < 256; ++first) {
+    texts.emplace_back(1, static_cast<char>(first));
+    for (int second = 0; second < 256; ++second) texts.push_back({static_cast<char>(first), static_cast<char>(second)});
+  }
+  for (const std::string& text : texts) {
+    const double general = parsedTextValue(text);
+    ASSERT_TRUE(textValue(text) == general || (std::isnan(general) && std::isnan(textValue(text))))
+        << test::hexFromBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
   }
 }
 

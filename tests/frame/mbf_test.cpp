@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <random>
 #include <string>
@@ -80,6 +81,44 @@ TEST_P(MbfWidthTest, RandomBytePatternsSurviveDecodeAndEncode) {
     for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
     if (bytes.back() == 0) bytes.back() = 1;
     EXPECT_EQ(reencoded(width, decoded(width, bytes)), hexFromBytes(bytes));
+  }
+}
+
+// The value is mantissa * 2^(exponent byte - 128 - mantissa bits), the
+// leading one in place of the sign bit: for every exponent byte (1, the
+// least, to 255) with the lowest, the highest and random mantissas.
+TEST_P(MbfWidthTest, DecodesEveryExponentByteToItsValue) {
+  const Width& width = GetParam();
+  const int bits = 8 * static_cast<int>(width.bytes - 1);
+  std::mt19937_64 random(4562);
+  for (int exponent = 1; exponent < 256; ++exponent) {
+    for (int i = 0; i < 40; ++i) {
+      std::uint64_t pattern = i == 0 ? 0 : i == 1 ? ~std::uint64_t{0} : random();
+      std::vector<std::uint8_t> bytes(width.bytes);
+      for (std::size_t b = 0; b + 1 < bytes.size(); ++b) bytes[b] = static_cast<std::uint8_t>(pattern >> (8 * b));
+      bytes.back() = static_cast<std::uint8_t>(exponent);
+      const std::uint64_t mantissa = (pattern & ((std::uint64_t{1} << bits) - 1)) | std::uint64_t{1} << (bits - 1);
+      const long double magnitude = std::ldexp(static_cast<long double>(mantissa), exponent - 128 - bits);
+      const bool negative = (bytes[bytes.size() - 2] & 0x80) != 0;
+      EXPECT_EQ(decoded(width, bytes), negative ? -magnitude : magnitude) << hexFromBytes(bytes);
+    }
+  }
+}
+
+// The float of a single is the long double's, made without one: every
+// exponent byte (1 and 2 give subnormal floats, which round), both signs.
+TEST(MbfTest, SinglesAsFloatsAreTheLongDoubleConverted) {
+  std::mt19937 random(1987);
+  for (int exponent = 0; exponent < 256; ++exponent) {
+    for (int i = 0; i < 200; ++i) {
+      const std::uint32_t pattern = i == 0 ? 0 : i == 1 ? 0xFFFFFF : static_cast<std::uint32_t>(random());
+      const mbf::SingleBytes bytes{static_cast<std::uint8_t>(pattern), static_cast<std::uint8_t>(pattern >> 8),
+                                   static_cast<std::uint8_t>(pattern >> 16), static_cast<std::uint8_t>(exponent)};
+      const float expected = static_cast<float>(mbf::decodeSingle(bytes.data()));
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(mbf::decodeSingleToFloat(bytes.data())),
+                std::bit_cast<std::uint32_t>(expected))
+          << hexFromBytes(bytes);
+    }
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <span>
 #include <sstream>
 #include <string>
@@ -134,6 +136,86 @@ TEST(FormatUsingTest, WorkedExamples) {
     EXPECT_EQ(formatUsing(c.mask, c.values), c.text) << c.mask;
   }
   EXPECT_EQ(formatUsing("$$###,###,###.##", -5.0L), "          -$5.00");
+}
+
+// The masks' fast path for the common amounts must write what the general
+// path writes, for every value: both stored widths at every exponent byte
+// (denormal-small to the largest) with extreme and random mantissas, the
+// long doubles of sums and differences, halves of the last place (which
+// round up), carries into a new digit, a new comma group and past the
+// field, negative zero, NaN, infinities, and values at and beyond the
+// 64-bit edge of the fast path; each through every mask in use, a wide
+// one and one of many decimals (which take the general path).
+TEST(FormatUsingTest, FastPathWritesWhatTheGeneralPathWrites) {
+  std::mt19937_64 random(20240613);
+  std::vector<long double> values = {0.0L,
+                                     -0.0L,
+                                     0.125L,
+                                     0.375L,
+                                     -0.625L,
+                                     2.5L,
+                                     -3.5L,
+                                     1234.875L,
+                                     999.995L,
+                                     0.995L,
+                                     -0.005L,
+                                     9999999.995L,
+                                     999999999.995L,
+                                     99999999999.5L,
+                                     std::numeric_limits<long double>::quiet_NaN(),
+                                     std::numeric_limits<long double>::infinity(),
+                                     -std::numeric_limits<long double>::infinity(),
+                                     std::numeric_limits<long double>::max(),
+                                     std::numeric_limits<long double>::denorm_min(),
+                                     std::ldexp(1.0L, 63),
+                                     std::ldexp(1.0L, 64) - 1,
+                                     std::ldexp(1.0L, 64),
+                                     std::ldexp(1.0L, 64) / 100,
+                                     std::ldexp(1.0L, 64) / 100 + 1,
+                                     -1e-30L};
+  for (int exponent = 1; exponent < 256; ++exponent) {
+    for (int i = 0; i < 12; ++i) {
+      std::uint64_t bits = random();
+      if (i == 0) bits = 0;                  // the lowest mantissa
+      if (i == 1) bits = ~std::uint64_t{0};  // the highest
+      mbf::DoubleBytes d{};
+      mbf::SingleBytes f{};
+      for (std::size_t b = 0; b < 7; ++b) d[b] = static_cast<std::uint8_t>(bits >> (8 * b));
+      for (std::size_t b = 0; b < 3; ++b) f[b] = static_cast<std::uint8_t>(bits >> (8 * b));
+      d[7] = f[3] = static_cast<std::uint8_t>(exponent);
+      values.push_back(mbf::decodeDouble(d.data()));
+      values.push_back(mbf::decodeSingle(f.data()));
+    }
+  }
+  std::uniform_real_distribution<double> amount(-1e7, 1e7);
+  for (int i = 0; i < 2000; ++i) {
+    const long double cost = storedDouble(std::round(amount(random) * 100) / 100);
+    const auto expense = static_cast<float>(std::round(amount(random)) / 100);
+    values.push_back(cost);
+    values.push_back(cost - expense);                         // a basis
+    values.push_back(cost - 0.5L * expense);                  // less half a credit
+    values.push_back(std::round(cost * 100) / 100 + 0.005L);  // the long double nearest a half cent
+  }
+  const std::string_view masks[] = {
+      "$$###,###,###.##",
+      "$$##,###,###,###",
+      "##",
+      "##,###",
+      "#####",
+      "###,###,###.##",
+      "###,###,###.##     ###,###,###.##",
+      "Count: #####         ###,###,###.##",
+      "Error Code = #####   Line Number = #####",
+      "###,###,###.##       ###,###,###.##       ###,###,###.##       ###,###,###.## ",
+      "$$###,###,###,###,###,###,###,###,###,###,###,###,###,###,###,###,###.##",  // wider than the fast path
+      "#.######################"};                                                 // more decimals than it
+  for (const std::string_view mask : masks) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const std::array<long double, 2> pair{values[i], values[(i * 7 + 3) % values.size()]};
+      ASSERT_EQ(formatUsing(mask, pair), detail::formatUsingExact(mask, pair))
+          << mask << " " << static_cast<double>(pair[0]) << " " << static_cast<double>(pair[1]);
+    }
+  }
 }
 
 TEST(NumberFormsTest, LinesOfWrittenItemsMatchEveryRow) {

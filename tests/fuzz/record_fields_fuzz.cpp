@@ -1,12 +1,16 @@
 // Every field of the company and both master records decoded from any
 // bytes, and every number form of the values: no read out of range, no
-// undefined behaviour, and the MBF forms survive a round trip.
+// undefined behaviour, the MBF forms survive a round trip, and the fast
+// paths write what the general ones write.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
+#include <string_view>
 
 #include "export/stored_number_form.h"
+#include "frame/exact_value.h"
 #include "frame/mbf.h"
 #include "frame/number_forms.h"
 #include "frame/records.h"
@@ -16,8 +20,10 @@ namespace {
 void useNumber(long double value, tx::Precision precision) {
   tx::numberText(value, precision);
   tx::writtenNumber(value, precision);
-  tx::formatUsing("$$###,###,###.##", value);
-  tx::formatUsing("##,###", value);
+  // The masks' fast path writes what their general path writes.
+  for (const std::string_view mask : {"$$###,###,###.##", "$$##,###,###,###", "##,###"}) {
+    if (tx::formatUsing(mask, value) != tx::detail::formatUsingExact(mask, std::span(&value, 1))) std::abort();
+  }
 }
 
 }  // namespace
@@ -56,6 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          tx::writtenNumber(single, tx::Precision::Single));
     same(tx::export_::writeStoredNumber<tx::Precision::Double>(out, data),
          tx::writtenNumber(dbl, tx::Precision::Double));
+    // The exact values of the stored forms and their difference are those of the long doubles.
+    const tx::ExactValue exact = tx::ExactValue::ofStoredDouble(data);
+    if (!(exact == tx::ExactValue(dbl))) std::abort();
+    const auto asSingle = static_cast<float>(single);
+    if (!(tx::difference(exact, tx::ExactValue::ofSingle(asSingle)) == tx::ExactValue(dbl - asSingle))) std::abort();
     const std::int16_t integer = tx::mbf::decodeInteger(data);
     same(tx::export_::writeIntegerNumber(out, integer), tx::writtenNumber(integer));
   }
