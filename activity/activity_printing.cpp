@@ -46,9 +46,8 @@ void confirmStopPrinting(ActivityModule& activity, PrinterChannel& channel) {
 // One section from its sorted list; `pageLimit` is the count at which a
 // detail line goes on a new page.
 void printSection(ActivityModule& activity, ReportPrinter& printer, const ActivityList& list, int pageLimit) {
-  records::AssetRecords asset;
   for (long recordNumber : list) {
-    readAssetRecords(activity.module, recordNumber, asset);
+    const records::AssetView asset = readAssetRecords(activity.module, recordNumber);
     printer.breakPageAt(pageLimit);
     printer.entry(asset);
   }

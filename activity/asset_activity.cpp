@@ -23,7 +23,7 @@ std::string ActivityDate::printed() const {
   return std::string(d.substr(2, 2)) + "/" + std::string(d.substr(4, 2)) + "/" + std::string(d.substr(0, 2));
 }
 
-std::string_view groupField(const records::AssetRecords& asset, SelectionMethod method) {
+std::string_view groupField(records::AssetView asset, SelectionMethod method) {
   switch (method) {
     case SelectionMethod::Classification: return asset.text(field::classification);
     case SelectionMethod::Location: return asset.text(field::location);
@@ -33,10 +33,8 @@ std::string_view groupField(const records::AssetRecords& asset, SelectionMethod 
   return asset.text(field::userField2);
 }
 
-long double bookCost(const records::AssetRecords& asset, int bookNumber) {
-  return asset.number(records::book(bookNumber).cost);
-}
+long double bookCost(records::AssetView asset, int bookNumber) { return asset.number(records::book(bookNumber).cost); }
 
-bool isInactive(const records::AssetRecords& asset) { return asset.text(field::statusCode) == "I"; }
+bool isInactive(records::AssetView asset) { return asset.text(field::statusCode) == "I"; }
 
 }  // namespace tx::activity

@@ -31,12 +31,12 @@ class ActivityDate {
 };
 
 // The group field of the selection method, with all its stored characters.
-std::string_view groupField(const records::AssetRecords& asset, SelectionMethod method);
+std::string_view groupField(records::AssetView asset, SelectionMethod method);
 
 // The cost of the asset in book 1-5.
-long double bookCost(const records::AssetRecords& asset, int bookNumber);
+long double bookCost(records::AssetView asset, int bookNumber);
 
 // Status code "I": kept on file, never reported.
-bool isInactive(const records::AssetRecords& asset);
+bool isInactive(records::AssetView asset);
 
 }  // namespace tx::activity

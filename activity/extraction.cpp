@@ -54,9 +54,8 @@ ActivityList Extraction::extract(Phase phase) {
   std::vector<std::string> keys;
   std::vector<long> recordNumbers;
   keySpace_.clear();
-  records::AssetRecords asset;
   for (long r = 1; r <= recordCount; ++r) {
-    readAssetRecords(module, r, asset);
+    const records::AssetView asset = readAssetRecords(module, r);
     console.printAt(kProgressRow, 35, PaddedNumber(r, 5, ' ').text());
     checkKeyboard();
 

@@ -97,7 +97,7 @@ void ReportPrinter::breakPageAt(int limit) {
   pageHeading();
 }
 
-void ReportPrinter::entry(const records::AssetRecords& asset) {
+void ReportPrinter::entry(records::AssetView asset) {
   if (isInactive(asset)) return;
   const std::string_view group = groupField(asset, selection_.selectionMethod);
   if (groupKey_.empty()) {

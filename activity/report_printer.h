@@ -28,7 +28,7 @@ class ReportPrinter {
   void breakPageAt(int limit);
   // One listed asset: a new group when its group field changes, then its
   // detail line. Inactive assets ("I") print nothing.
-  void entry(const records::AssetRecords& asset);
+  void entry(records::AssetView asset);
   // The subtotal of the last group, if it has entries.
   void endGroups();
   void sectionTotal();

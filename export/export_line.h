@@ -15,7 +15,7 @@ inline constexpr std::size_t kExportLineRoom = 8192;
 
 // Writes the asset's line at `out`, which has room for kExportLineRoom
 // bytes, and returns its end. On the standard line an amount D below 1 is
-// written as 0, and set to 0 in the record buffer (never in the file).
-char* writeExportLine(char* out, records::AssetRecords& asset);
+// written as 0.
+char* writeExportLine(char* out, records::AssetView asset);
 
 }  // namespace tx::export_

@@ -36,7 +36,7 @@ void ExportReport::work() {
     auto exportFile = std::make_unique<ExportFile>(module.drives(), exportDrive_ + ":master.asc");
     file = &module.channels().openOutput(std::move(exportFile)).file();
   });
-  const auto writeLine = [&](records::AssetRecords& asset, long) {
+  const auto writeLine = [&](records::AssetView asset, long) {
     module.run(Step::WriteExport, [&] { file->commitLine(writeExportLine(file->lineSpace(kExportLineRoom), asset)); });
   };
   runAssetPass(module, sequence, AssetNumberSource::Master2, writeLine);

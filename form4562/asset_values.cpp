@@ -19,16 +19,16 @@ using records::master1::investmentTaxCredit;
 using records::master1::propertyClass;
 using records::master1::statusCode;
 
-char codeOf(const records::AssetRecords& asset, const records::Field& field) { return asset.text(field).front(); }
+char codeOf(records::AssetView asset, const records::Field& field) { return asset.text(field).front(); }
 
 // A single field as the float it is.
-float singleField(const records::AssetRecords& asset, const records::Field& field) {
+float singleField(records::AssetView asset, const records::Field& field) {
   if (field.encoding == records::Encoding::Single) return mbf::decodeSingleToFloat(asset.at(field));
   return static_cast<float>(asset.number(field));
 }
 
 // An amount field (an 8-byte MBF double) as the record stores it.
-StoredAmount storedAmount(const records::AssetRecords& asset, const records::Field& field) {
+StoredAmount storedAmount(records::AssetView asset, const records::Field& field) {
   return StoredAmount::at(asset.at(field));
 }
 
@@ -51,7 +51,7 @@ KeptAsset AssetValues::keptFor(const TaxYearWindow& window) const {
   return entry;
 }
 
-AssetValues assetValues(const records::AssetRecords& asset, long recordNumber) {
+AssetValues assetValues(records::AssetView asset, long recordNumber) {
   const records::BookFields& irs = records::book(1);
   AssetValues v;
   v.recordNumber = recordNumber;

@@ -51,6 +51,6 @@ struct AssetValues {
 };
 
 // The asset of record `recordNumber` as the pass read it.
-AssetValues assetValues(const records::AssetRecords& asset, long recordNumber);
+AssetValues assetValues(records::AssetView asset, long recordNumber);
 
 }  // namespace tx::form4562

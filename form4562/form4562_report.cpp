@@ -35,7 +35,7 @@ void Form4562Report::work() {
 }
 
 bool Form4562Report::assignAssets() {
-  const auto assign = [&](records::AssetRecords& asset, long recordNumber) {
+  const auto assign = [&](records::AssetView asset, long recordNumber) {
     if (assignAsset(*lines_, window_, assetValues(asset, recordNumber)) != Assigned::Done) throw StoreShort{};
   };
   try {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "frame/exact_value.h"
@@ -54,6 +55,21 @@ class StoredAmount {
   mbf::DoubleBytes bytes_{};
 };
 
+// A float kept in its 4 bytes without their alignment, so that an entry
+// takes only the bytes of its fields.
+class PackedFloat {
+ public:
+  PackedFloat(float value = 0) { std::memcpy(bytes_.data(), &value, sizeof value); }
+  operator float() const {
+    float value;
+    std::memcpy(&value, bytes_.data(), sizeof value);
+    return value;
+  }
+
+ private:
+  std::array<std::uint8_t, sizeof(float)> bytes_;
+};
+
 struct KeptAsset {
   FixedText<5> assetNumber;   // as stored
   FixedText<25> description;  // as stored
@@ -62,10 +78,10 @@ struct KeptAsset {
   StoredAmount cost;          // book 1
   StoredAmount currentDepreciation;
   StoredAmount investmentTaxCredit;
-  float section179Expense = 0;      // book 1, single as stored
-  bool creditReducesBasis = false;  // credit basis flag "Y", placed in service 83 to 99
-  bool automobile = false;          // listed-property code "A"
-  bool placedInServiceThisYear = false;
+  PackedFloat section179Expense;        // book 1, single as stored
+  bool creditReducesBasis : 1 = false;  // credit basis flag "Y", placed in service 83 to 99
+  bool automobile : 1 = false;          // listed-property code "A"
+  bool placedInServiceThisYear : 1 = false;
 
   // cost - Section 179 expense (the recovery-property attachments), as a
   // long double subtraction gives it.
@@ -76,6 +92,6 @@ struct KeptAsset {
 
 // Nearly every asset of a company can be on a list, some on two: the size
 // of an entry is the memory a large run needs.
-static_assert(sizeof(KeptAsset) <= 72, "keep the kept asset compact");
+static_assert(sizeof(KeptAsset) == 69, "keep the kept asset compact: the bytes of its fields");
 
 }  // namespace tx::form4562

@@ -51,7 +51,7 @@ void listedRow(FormLayout& out, const KeptAsset& asset) {
   out.at(77, asset.periodText.view());
   out.amountAt(96, asset.currentDepreciation.value());
   if (asset.placedInServiceThisYear) {
-    out.amountAt(115, asset.section179Expense);
+    out.amountAt(115, static_cast<float>(asset.section179Expense));
     out.endLine();
   }
 }

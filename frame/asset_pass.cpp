@@ -51,7 +51,6 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
                printedNumber(recordCount, Precision::Single));
 
   RecordCounter counter(module.console(), 14, 39);
-  records::AssetRecords asset;
   std::size_t range = 0;
   for (long record = 1;; ++record) {
     if (!spans.empty()) {
@@ -68,7 +67,7 @@ void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSourc
       if (range == spans.size()) return;
     }
     if (record > recordCount) return;
-    readAssetRecords(module, record, asset);
+    const records::AssetView asset = readAssetRecords(module, record);
     if (selection.selects(asset)) perAsset(asset, record);
     counter.show(record);
     module.console().checkpoint();

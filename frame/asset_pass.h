@@ -12,9 +12,9 @@
 namespace tx {
 
 // The module's per-asset step: called once per selected asset, in ascending
-// record order, with the records of both master files and the record number
-// they were read from; it may change the buffers (not the files).
-using PerAssetStep = std::function<void(records::AssetRecords& asset, long recordNumber)>;
+// record order, with the records of both master files where they were read
+// (valid during the call) and the record number they were read from.
+using PerAssetStep = std::function<void(records::AssetView asset, long recordNumber)>;
 
 // Runs the pass over the open master files (the channels Master1 and Master2).
 void runAssetPass(Module& module, const SequenceFile& sequence, AssetNumberSource assetNumberSource,

@@ -4,11 +4,12 @@
 
 namespace tx {
 
-void readAssetRecords(Module& module, long recordNumber, records::AssetRecords& asset) {
-  module.run(Step::ReadMaster, [&] {
+records::AssetView readAssetRecords(Module& module, long recordNumber) {
+  return module.run(Step::ReadMaster, [&] {
     Channels& channels = module.channels();
-    channels.file(DataFile::Master1).read(static_cast<std::uint64_t>(recordNumber), asset.master1);
-    channels.file(DataFile::Master2).read(static_cast<std::uint64_t>(recordNumber), asset.master2);
+    const auto record = static_cast<std::uint64_t>(recordNumber);
+    const std::uint8_t* master1 = channels.file(DataFile::Master1).read(record).data();
+    return records::AssetView(master1, channels.file(DataFile::Master2).read(record).data());
   });
 }
 

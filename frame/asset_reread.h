@@ -6,7 +6,8 @@
 
 namespace tx {
 
-// Record `recordNumber` (1 is the first) of both master files.
-void readAssetRecords(Module& module, long recordNumber, records::AssetRecords& asset);
+// Record `recordNumber` (1 is the first) of both master files, where the
+// files hold them: valid until the next read of the master files.
+records::AssetView readAssetRecords(Module& module, long recordNumber);
 
 }  // namespace tx

@@ -11,7 +11,7 @@ namespace tx {
 
 namespace {
 
-using records::AssetRecords;
+using records::AssetView;
 using records::Field;
 namespace m1 = records::master1;
 
@@ -74,13 +74,13 @@ AssetSelection::AssetSelection(const std::vector<Criterion>& criteria, int repor
   }
 }
 
-bool AssetSelection::excluded(const AssetRecords& asset) const {
+bool AssetSelection::excluded(AssetView asset) const {
   const records::BookFields& book1 = records::book(1);
   return asset.text(m1::propertyClass) == "L" || asset.text(book1.method) == " " ||
          asset.number(book1.currentDepreciation) == 0 || asset.text(m1::statusCode) == "I";
 }
 
-bool AssetSelection::holds(const Test& test, const AssetRecords& asset) const {
+bool AssetSelection::holds(const Test& test, AssetView asset) const {
   switch (test.kind) {
     case 2: {
       const Field number =
@@ -108,7 +108,7 @@ bool AssetSelection::holds(const Test& test, const AssetRecords& asset) const {
   }
 }
 
-bool AssetSelection::selects(const AssetRecords& asset) const {
+bool AssetSelection::selects(AssetView asset) const {
   if (exclusion_ && excluded(asset)) return false;
   return std::all_of(kinds_.begin(), kinds_.end(), [&](int kind) {
     return std::any_of(tests_.begin(), tests_.end(),

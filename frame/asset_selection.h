@@ -38,7 +38,7 @@ class AssetSelection {
   // Criteria of the same kind are alternatives; different kinds must all be
   // met. Report code 6 excludes leased property, a blank book 1 method, no
   // book 1 depreciation and status "I" first.
-  bool selects(const records::AssetRecords& asset) const;
+  bool selects(records::AssetView asset) const;
 
  private:
   struct Test {
@@ -46,8 +46,8 @@ class AssetSelection {
     std::string lower, upper;
     double lowerValue, upperValue;
   };
-  bool holds(const Test& test, const records::AssetRecords& asset) const;
-  bool excluded(const records::AssetRecords& asset) const;
+  bool holds(const Test& test, records::AssetView asset) const;
+  bool excluded(records::AssetView asset) const;
 
   std::vector<Test> tests_;
   std::vector<int> kinds_;  // the kind numbers that occur, each once

@@ -35,20 +35,36 @@ struct CompanyRecord {
   int yearEndMonth() const { return static_cast<int>(number(company::yearEndMonth)); }
 };
 
-// The two master records of one asset (record r of both files).
+// The two master records of one asset (record r of both files), held.
 struct AssetRecords {
   std::array<std::uint8_t, kMaster1Length> master1{};
   std::array<std::uint8_t, kMaster2Length> master2{};
 
-  std::span<const std::uint8_t> bytes(Record record) const {
-    return record == Record::Master2 ? std::span<const std::uint8_t>(master2) : std::span<const std::uint8_t>(master1);
-  }
   std::span<std::uint8_t> bytes(Record record) {
     return record == Record::Master2 ? std::span<std::uint8_t>(master2) : std::span<std::uint8_t>(master1);
+  }
+};
+
+// The two master records of one asset where they are, read through: the
+// pass hands over the records where the files were read into (no copy per
+// asset), valid while that asset is in hand; a held AssetRecords converts.
+class AssetView {
+ public:
+  AssetView(const std::uint8_t* master1, const std::uint8_t* master2) : master1_(master1), master2_(master2) {}
+  AssetView(const AssetRecords& records) : AssetView(records.master1.data(), records.master2.data()) {}
+
+  const std::uint8_t* master1() const { return master1_; }
+  const std::uint8_t* master2() const { return master2_; }
+  std::span<const std::uint8_t> bytes(Record record) const {
+    return record == Record::Master2 ? std::span(master2_, kMaster2Length) : std::span(master1_, kMaster1Length);
   }
   std::string_view text(Field field) const { return fieldText(bytes(field.record), field); }
   long double number(Field field) const { return fieldNumber(bytes(field.record), field); }
   const std::uint8_t* at(Field field) const { return bytes(field.record).data() + field.offset; }
+
+ private:
+  const std::uint8_t* master1_;
+  const std::uint8_t* master2_;
 };
 
 }  // namespace tx::records

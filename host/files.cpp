@@ -65,16 +65,24 @@ std::uint64_t RandomFile::length() const {
   return static_cast<std::uint64_t>(info.st_size);
 }
 
+std::span<const std::uint8_t> RandomFile::read(std::uint64_t record) {
+  return {inBlock(record, recordLength_), recordLength_};
+}
+
 void RandomFile::read(std::uint64_t record, std::span<std::uint8_t> out) {
+  std::memcpy(out.data(), inBlock(record, out.size()), out.size());
+}
+
+const std::uint8_t* RandomFile::inBlock(std::uint64_t record, std::size_t size) {
   if (record == 0) throw IoError(kBadRecordNumber, "record 0");
   const std::uint64_t offset = (record - 1) * recordLength_;
-  const std::uint64_t end = offset + out.size();
+  const std::uint64_t end = offset + size;
   if (offset < blockStart_ || end > blockStart_ + blockBytes_) {
     // Refill the block from this record on. A read that goes on where the
     // block ends (a forward pass) reads ahead a large block of whole records,
     // up to the end of the file; a jump elsewhere (a re-read in another
     // order) reads its record only.
-    std::size_t want = out.size();
+    std::size_t want = size;
     if (offset == blockStart_ + blockBytes_) {
       const std::uint64_t left = lengthAtOpen_ > offset ? lengthAtOpen_ - offset : 0;
       const std::uint64_t records =
@@ -102,8 +110,8 @@ void RandomFile::read(std::uint64_t record, std::span<std::uint8_t> out) {
     blockStart_ = offset;
     blockBytes_ = want;
   }
-  std::memcpy(out.data(), block_.get() + (offset - blockStart_), out.size());
   ++recordsRead_;
+  return block_.get() + (offset - blockStart_);
 }
 
 std::string readTextFile(const Drives& drives, std::string_view dosName, std::size_t maxBytes) {

@@ -37,7 +37,10 @@ class RandomFile {
   // The file was missing, and the open created it empty.
   bool created() const { return !where_.exists; }
   std::size_t recordLength() const { return recordLength_; }
-  // Reads record `record` (1-based) into `out`, whose size is the record length.
+  // Record `record` (1-based) where the file holds it: in the read-ahead
+  // block, valid until the next read of this file.
+  std::span<const std::uint8_t> read(std::uint64_t record);
+  // Copies `out.size()` bytes of record `record` (1-based) into `out`.
   void read(std::uint64_t record, std::span<std::uint8_t> out);
   std::uint64_t hostReads() const { return hostReads_; }          // block reads issued to the host
   std::uint64_t hostBytesRead() const { return hostBytesRead_; }  // bytes those reads returned
@@ -47,6 +50,10 @@ class RandomFile {
   static constexpr std::size_t kBlockBytes = 256 * 1024;
 
  private:
+  // The first `size` bytes of record `record` in the block, which is read
+  // first when it does not hold them.
+  const std::uint8_t* inBlock(std::uint64_t record, std::size_t size);
+
   FileHandle file_;
   std::size_t recordLength_;
   std::uint64_t lengthAtOpen_ = 0;

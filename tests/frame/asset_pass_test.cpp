@@ -40,7 +40,7 @@ PassRun runPass(const std::vector<Criterion>& criteria, long lowest, long highes
   PassRun run;
   try {
     runAssetPass(module, sequence, AssetNumberSource::Master2,
-                 [&](records::AssetRecords&, long record) { run.selected.push_back(record); });
+                 [&](records::AssetView, long record) { run.selected.push_back(record); });
   } catch (const LeaveForMenu&) {}
   run.read = module.channels().file(DataFile::Master1).recordsRead();
   EXPECT_EQ(run.read, module.channels().file(DataFile::Master2).recordsRead());

@@ -29,8 +29,7 @@ struct OpenCompany {
 
 TEST(AssetReread, ReadsOneAssetOfBothMasterFilesByRecordNumber) {
   OpenCompany company;
-  records::AssetRecords asset;
-  readAssetRecords(company.module(), 2, asset);
+  const records::AssetView asset = readAssetRecords(company.module(), 2);
   EXPECT_EQ(asset.text(records::master1::description), "Asset 2                  ");
   EXPECT_EQ(asset.text(records::master2::assetNumberCopy), "00002");
 }

@@ -42,9 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const long count = company.assetRecordCount();
   if (count > tx::records::kMaxAssetRecords) std::abort();
+  const tx::records::AssetView view(asset);
   for (const auto& named : tx::records::assetFieldNames()) {
-    asset.text(named.field);
-    useNumber(asset.number(named.field), tx::Precision::Double);
+    view.text(named.field);
+    useNumber(view.number(named.field), tx::Precision::Double);
   }
   if (size >= 8) {
     const long double single = tx::mbf::decodeSingle(data);

@@ -12,6 +12,7 @@ namespace {
 namespace fields = records::master1;
 
 const records::AssetRecords& assetOf(const DataSet& set, long number) { return set.assets.at(number); }
+records::AssetView viewOf(const DataSet& set, long number) { return assetOf(set, number); }
 
 TEST(DataSetRepeat, DescribesTheSameAssetsAsTheLinesWrittenOut) {
   const DataSet repeated = DataSet::parse(
@@ -29,8 +30,8 @@ TEST(DataSetRepeat, DescribesTheSameAssetsAsTheLinesWrittenOut) {
     EXPECT_EQ(assetOf(repeated, number).master1, assetOf(written, number).master1);
     EXPECT_EQ(assetOf(repeated, number).master2, assetOf(written, number).master2);
   }
-  EXPECT_EQ(assetOf(repeated, 101).text(fields::assetNumber), "00101");
-  EXPECT_EQ(assetOf(repeated, 103).number(fields::acquisitionDate), 30386);
+  EXPECT_EQ(viewOf(repeated, 101).text(fields::assetNumber), "00101");
+  EXPECT_EQ(viewOf(repeated, 103).number(fields::acquisitionDate), 30386);
 }
 
 TEST(DataSetRepeat, NumbersTheRepetitionsFromOneWithOffsetsAndWidths) {
@@ -48,8 +49,8 @@ TEST(DataSetRepeat, NumbersTheRepetitionsFromOneWithOffsetsAndWidths) {
     const DataSet set = DataSet::parse(
         std::string("company lowest=00001 highest=00003\nrepeat 3 asset 00001 description=\"") + row.value + "\"\n");
     ASSERT_EQ(set.assets.size(), 3u);
-    const std::string_view first = assetOf(set, 1).text(fields::description);
-    const std::string_view third = assetOf(set, 3).text(fields::description);
+    const std::string_view first = viewOf(set, 1).text(fields::description);
+    const std::string_view third = viewOf(set, 3).text(fields::description);
     EXPECT_EQ(first.substr(0, first.find_last_not_of(' ') + 1), row.first);
     EXPECT_EQ(third.substr(0, third.find_last_not_of(' ') + 1), row.third);
   }
