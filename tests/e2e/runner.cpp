@@ -708,7 +708,8 @@ int main(int argc, char** argv) {
       return kSkipped;
     }
 #endif
-    const auto before = snapshot(ws.root);
+    // The whole workspace is read beforehand only to show what the run changed.
+    const auto before = showOnly ? snapshot(ws.root) : std::map<fs::path, std::string>{};
     const auto inputs = contents(ws.inputs);
     const int status = runProgram(fs::absolute(argv[showOnly ? 3 : 2]) / c.program, programArguments(c), ws);
     Log log = readLog(ws.root / "screens.txt");
