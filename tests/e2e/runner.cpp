@@ -25,6 +25,8 @@ using tx::e2e::Case;
 using tx::e2e::joinLines;
 using tx::e2e::Section;
 using tx::e2e::splitWords;
+using tx::test::readFile;
+using tx::test::writeFile;
 
 namespace {
 
@@ -129,19 +131,6 @@ struct Workspace {
   }
 };
 
-void writeBytes(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 // ---- Set-up sections -----------------------------------------------------
 
 void mapDrives(const Section& s, Workspace& ws) {
@@ -185,14 +174,14 @@ void writeDataSet(const Section& s, Workspace& ws) {
 void writeInputFile(const Section& s, Workspace& ws) {
   if (s.args.empty()) throw Failure("file: which file?");
   const bool raw = s.args.size() > 1 && s.args[1] == "raw";
-  writeBytes(ws.hostPath(s.args[0]), joinLines(bodyLines(s), raw));
+  writeFile(ws.hostPath(s.args[0]), joinLines(bodyLines(s), raw));
   ws.inputs.push_back(ws.hostPath(s.args[0]));
 }
 
 // `== outside name`: a file beside the drives, outside every one of them.
 void writeOutsideFile(const Section& s, Workspace& ws) {
   if (s.args.size() != 1 || s.args[0].find('/') != std::string::npos) throw Failure("outside: expected a name");
-  writeBytes(ws.root / s.args[0], joinLines(bodyLines(s), false));
+  writeFile(ws.root / s.args[0], joinLines(bodyLines(s), false));
   ws.inputs.push_back(ws.root / s.args[0]);
 }
 
@@ -200,7 +189,7 @@ void writeOutsideFile(const Section& s, Workspace& ws) {
 void writeSettings(const Section& s, Workspace& ws) {
   std::string text;
   for (const auto& line : bodyLines(s)) text += line + "\n";
-  writeBytes(ws.root / "settings", text);
+  writeFile(ws.root / "settings", text);
   ws.env["TX_SETTINGS"] = (ws.root / "settings").string();
 }
 
@@ -291,7 +280,7 @@ Workspace setUp(const Case& c, const fs::path& root) {
   runPhase(c, Phase::Inputs, ws);
   // The menu program is there before any link is made, so that a link can name it.
   if (ws.menuPresent && ws.drives.contains(ws.current)) {
-    writeBytes(ws.drives[ws.current] / "TXMENU.EXE", "MZ");
+    writeFile(ws.drives[ws.current] / "TXMENU.EXE", "MZ");
     ws.inputs.push_back(ws.drives[ws.current] / "TXMENU.EXE");
   }
   runPhase(c, Phase::Changes, ws);
@@ -308,9 +297,9 @@ Workspace setUp(const Case& c, const fs::path& root) {
   ws.env["XDG_CONFIG_HOME"] = (root / "config").string();
   ws.env["XDG_STATE_HOME"] = (root / "state").string();
   runPhase(c, Phase::Run, ws);
-  writeBytes(root / "keys.txt", ws.keys);
+  writeFile(root / "keys.txt", ws.keys);
   if (!ws.moduleKeys.empty()) {
-    writeBytes(root / "module-keys.txt", ws.moduleKeys);
+    writeFile(root / "module-keys.txt", ws.moduleKeys);
     ws.env.try_emplace("TX_MODULE_KEYS", (root / "module-keys.txt").string());
   }
   return ws;
@@ -462,7 +451,7 @@ struct Checker {
       problem(s, "no such file: " + path.string());
       return;
     }
-    std::string got = readBytes(path);
+    std::string got = readFile(path);
     if (got == want) return;
     std::size_t at = 0;
     while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
@@ -491,7 +480,7 @@ struct Checker {
     int want = lines.empty() ? -1 : std::stoi(lines[0]);
     if (exitStatus != want)
       problem(s, "exit status " + std::to_string(exitStatus) + ", expected " + std::to_string(want) +
-                     "; stderr: " + readBytes(ws.root / "stderr.txt"));
+                     "; stderr: " + readFile(ws.root / "stderr.txt"));
   }
 
   // `== expect screens N`
@@ -536,7 +525,7 @@ struct Checker {
   // `== expect stderr [exact]`, `== expect stdout [exact]`
   void checkOutput(const Section& s) {
     const std::string& what = s.args[0];
-    const std::string text = readBytes(ws.root / (what + ".txt"));
+    const std::string text = readFile(ws.root / (what + ".txt"));
     if (s.args.size() > 1 && s.args[1] == "exact") {
       std::string want;
       for (const auto& line : bodyLines(s)) want += line + "\n";
@@ -626,7 +615,7 @@ void Checker::check(const Section& s) {
 std::map<fs::path, std::string> contents(const std::vector<fs::path>& paths) {
   std::map<fs::path, std::string> files;
   for (const fs::path& path : paths)
-    if (fs::is_regular_file(fs::symlink_status(path))) files[path] = readBytes(path);
+    if (fs::is_regular_file(fs::symlink_status(path))) files[path] = readFile(path);
   return files;
 }
 
@@ -645,7 +634,7 @@ void checkInputsUnchanged(Checker& checker, const std::map<fs::path, std::string
       continue;
     const std::string where = fs::relative(path, checker.ws.root).string();
     if (!fs::is_regular_file(fs::symlink_status(path))) checker.problems.push_back(where + " is gone");
-    else if (readBytes(path) != bytes) checker.problems.push_back(where + " was changed");
+    else if (readFile(path) != bytes) checker.problems.push_back(where + " was changed");
   }
 }
 
@@ -653,13 +642,13 @@ void checkInputsUnchanged(Checker& checker, const std::map<fs::path, std::string
 std::map<fs::path, std::string> snapshot(const fs::path& root) {
   std::map<fs::path, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), root)] = readBytes(entry.path());
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), root)] = readFile(entry.path());
   return files;
 }
 
 void show(const Workspace& ws, int status, const Log& log, const std::map<fs::path, std::string>& before) {
-  std::cout << "exit status " << status << "\nstderr: " << readBytes(ws.root / "stderr.txt")
-            << "\nstdout: " << readBytes(ws.root / "stdout.txt") << "\n";
+  std::cout << "exit status " << status << "\nstderr: " << readFile(ws.root / "stderr.txt")
+            << "\nstdout: " << readFile(ws.root / "stdout.txt") << "\n";
   for (std::size_t i = 0; i < log.screens.size(); ++i) {
     std::cout << "--- screen " << i + 1 << "\n";
     for (const auto& row : log.screens[i]) {
