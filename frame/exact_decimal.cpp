@@ -11,8 +11,6 @@ namespace tx::detail {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Uint128;
-
 // 5^0 .. 5^27, the powers that fit in 64 bits.
 constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
   std::array<std::uint64_t, 28> powers{};
@@ -20,11 +18,6 @@ constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
   for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
   return powers;
 }();
-
-int bitWidth(Uint128 value) {
-  const auto high = static_cast<std::uint64_t>(value >> 64);
-  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
-}
 
 // Writes the digits of value (at most 39) and returns their end.
 char* writeDigits(char* out, Uint128 value) {

@@ -30,6 +30,15 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
+// The products and sums of 64-bit magnitudes.
+__extension__ typedef unsigned __int128 Uint128;
+
+// The number of significant bits of `value` (0 for 0).
+inline int bitWidth(Uint128 value) {
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
+}
+
 // A magnitude as mantissa * 2^exponent with an odd mantissa; a mantissa of
 // 0 is the value zero.
 struct BinaryValue {
@@ -75,7 +84,6 @@ void appendScaledRounded(std::string& out, BinaryValue value, int scale);
 // is 0 to 19 and the result is below 2^64 (amounts to the cent, whole
 // numbers); nothing otherwise, or when the product would not fit 128 bits.
 inline std::optional<std::uint64_t> roundedScaled(BinaryValue value, int scale) {
-  __extension__ typedef unsigned __int128 Uint128;
   if (scale < 0 || scale >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
   const Uint128 product = Uint128{value.mantissa} * kPowersOfTen[static_cast<std::size_t>(scale)];
   if (value.exponent >= 0) {

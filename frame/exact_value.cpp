@@ -13,12 +13,8 @@ namespace {
 // The stored bytes are read as little-endian words.
 static_assert(std::endian::native == std::endian::little);
 
-__extension__ typedef unsigned __int128 Uint128;
-
-int bitWidth(Uint128 value) {
-  const auto high = static_cast<std::uint64_t>(value >> 64);
-  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
-}
+using detail::bitWidth;
+using detail::Uint128;
 
 int trailingZeros(Uint128 value) {
   const auto low = static_cast<std::uint64_t>(value);

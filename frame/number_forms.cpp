@@ -117,9 +117,8 @@ void appendWrittenNumber(std::string& out, long double value, Precision precisio
 }
 
 void appendWrittenNumber(std::string& out, std::int16_t value) {
-  if (value < 0) out += '-';
   char text[number_layout::kRoom];
-  out.append(text, std::to_chars(text, text + sizeof text, std::abs(static_cast<int>(value))).ptr);
+  out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 std::string writtenNumber(long double value, Precision precision) {

@@ -9,28 +9,16 @@
 
 #include "frame/channels.h"
 #include "host/host_error.h"
+#include "tests/frame/recording_recovery.h"
 #include "tests/support/scripted_module.h"
 
 namespace tx {
 namespace {
 
-// Remembers every failure; then retries, or leaves the work in hand.
-class SeeingRecovery : public Recovery {
- public:
-  SeeingRecovery(std::vector<Failure>& seen, bool leave) : seen_(seen), leave_(leave) {}
-  void handle(const Failure& failure) override {
-    seen_.push_back(failure);
-    if (leave_) throw LeaveForMenu{};
-  }
-
- private:
-  std::vector<Failure>& seen_;
-  bool leave_;
-};
-
 struct RecoveredModule {
   explicit RecoveredModule(bool leave) {
-    scripted.module->installRecovery(std::make_unique<SeeingRecovery>(seen, leave));
+    scripted.module->installRecovery(std::make_unique<test::RecordingRecovery>(
+        seen, leave ? test::RecordingRecovery::Answer::Leave : test::RecordingRecovery::Answer::Retry));
   }
   test::TempDir dir;
   test::ScriptedModule scripted{dir, ""};

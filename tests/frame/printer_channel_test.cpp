@@ -9,6 +9,7 @@
 #include "host/error_codes.h"
 #include "host/host.h"
 #include "host/script_backend.h"
+#include "tests/frame/recording_recovery.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/parameter_block_builder.h"
 #include "tests/support/temp_dir.h"
@@ -179,25 +180,12 @@ TEST(PrinterChannelTest, AColumnOutsideTheLineIsRefused) {
   EXPECT_THROW(channel.moveTo(133), std::invalid_argument);
 }
 
-// Answers every failure with a retry, remembering what it was asked.
-class RetryingRecovery : public Recovery {
- public:
-  RetryingRecovery(std::vector<Failure>& seen, std::function<void()> beforeRetry = {})
-      : seen_(seen), beforeRetry_(std::move(beforeRetry)) {}
-  void handle(const Failure& failure) override {
-    seen_.push_back(failure);
-    if (beforeRetry_) beforeRetry_();
-  }
-
- private:
-  std::vector<Failure>& seen_;
-  std::function<void()> beforeRetry_;
-};
+constexpr auto kRetry = test::RecordingRecovery::Answer::Retry;
 
 TEST(PrinterChannelTest, AFailedLineIsRetriedAndPrintedOnce) {
   PrintingModule fixture("", "print=27*2@2");  // the second line fails twice
   std::vector<Failure> seen;
-  fixture.module.installRecovery(std::make_unique<RetryingRecovery>(seen));
+  fixture.module.installRecovery(std::make_unique<test::RecordingRecovery>(seen, kRetry));
   PrinterChannel channel(fixture.module);
   for (const char* text : {"one", "two", "three"}) {
     channel.text(text);
@@ -243,7 +231,7 @@ TEST(PrinterChannelTest, AFilePrinterThatFillsUpMidBufferIsResumedWhereItStopped
   // The second block (lines 657 to 1312) goes out when line 1312 is printed,
   // and the paper runs out at byte 100,050, in the middle of line 1001.
   test::FileSizeLimit limit(100'050);
-  fixture.module.installRecovery(std::make_unique<RetryingRecovery>(seen, [&] {
+  fixture.module.installRecovery(std::make_unique<test::RecordingRecovery>(seen, kRetry, [&] {
     fixture.module.console().readKey();  // the error screen's key: nothing is tried meanwhile
     linesBeforeTheFailure = linesEnded;
     onPaperAtFailure = fixture.onPaper();
@@ -267,7 +255,8 @@ TEST(PrinterChannelTest, ACommandThatFailsMidBufferIsStartedAgainWithTheWholePri
                                             (scripts / "tried").string() + "; head -c 10000 >/dev/null; exit 3; fi\n");
   PrintingModule fixture("x", "", "|sh " + (scripts / "print.sh").string());
   std::vector<Failure> seen;
-  fixture.module.installRecovery(std::make_unique<RetryingRecovery>(seen, [&] { fixture.module.console().readKey(); }));
+  fixture.module.installRecovery(
+      std::make_unique<test::RecordingRecovery>(seen, kRetry, [&] { fixture.module.console().readKey(); }));
   PrinterChannel channel(fixture.module);
   printNumberedLines(channel, 500);
   channel.finish();

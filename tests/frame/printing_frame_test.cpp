@@ -8,6 +8,7 @@
 #include "frame/printer_channel.h"
 #include "host/host.h"
 #include "host/script_backend.h"
+#include "tests/frame/recording_recovery.h"
 #include "tests/support/console_support.h"
 #include "tests/support/parameter_block_builder.h"
 #include "tests/support/temp_dir.h"
@@ -128,15 +129,11 @@ TEST_P(PrinterSetupTest, TheSetUpStringIsALineOfItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Flags, PrinterSetupTest, testing::Values(SetupCase{"LowerCaseFlag", "y", "12", line("<P>")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An error recovery whose every answer leaves for the menu.
-class LeavingRecovery : public Recovery {
- public:
-  void handle(const Failure&) override { throw LeaveForMenu{}; }
-};
-
 TEST(PrintingFrameTest, ASetUpStringThatCannotBePrintedLeavesThePrintoutAbandoned) {
   PrintingModule fixture("x", "Y", "10", "print=27");
-  fixture.module.installRecovery(std::make_unique<LeavingRecovery>());
+  std::vector<Failure> seen;
+  fixture.module.installRecovery(
+      std::make_unique<test::RecordingRecovery>(seen, test::RecordingRecovery::Answer::Leave));
   EXPECT_THROW({ PrinterChannel channel(fixture.module); }, LeaveForMenu);
   EXPECT_EQ(fixture.module.whatIsIncomplete(), "the printout is incomplete: printing was cut short after 0 lines");
   // Nothing of the channel is left behind: a wait for a key flushes no printer.

@@ -9,24 +9,13 @@
 #include "frame/program.h"
 #include "frame/run_ending.h"
 #include "host/host_error.h"
+#include "tests/frame/recording_recovery.h"
 #include "tests/support/scripted_module.h"
 
 namespace tx {
 namespace {
 
-// Leaves the work in hand on every failure, as the recoveries do for out of
-// memory, remembering what it was asked.
-class LeavingRecovery : public Recovery {
- public:
-  explicit LeavingRecovery(std::vector<Failure>& seen) : seen_(seen) {}
-  void handle(const Failure& failure) override {
-    seen_.push_back(failure);
-    throw LeaveForMenu{};
-  }
-
- private:
-  std::vector<Failure>& seen_;
-};
+using test::RecordingRecovery;
 
 // A report made of a work function and a return function.
 class ScriptedReport : public Report {
@@ -58,7 +47,8 @@ TEST(ProgramEnding, MemoryMissingBetweenStepsGoesToTheRecoveryAndThenToTheMenu) 
   test::TempDir dir;
   test::ScriptedModule scripted(dir, "");
   std::vector<Failure> seen;
-  scripted.module->installRecovery(std::make_unique<LeavingRecovery>(seen));
+  // It leaves the work in hand, as the recoveries do for out of memory.
+  scripted.module->installRecovery(std::make_unique<RecordingRecovery>(seen, RecordingRecovery::Answer::Leave));
   bool returned = false;
   const Ending ending = endingOf(
       *scripted.module,
@@ -113,12 +103,6 @@ TEST(ProgramEnding, EachEndingSaysWhyAndWhatIsIncompleteInOneLine) {
   }
 }
 
-// Answers every failure with a retry.
-class RetryingRecovery : public Recovery {
- public:
-  void handle(const Failure&) override {}
-};
-
 TEST(ProgramEnding, WhatTheHostLackedIsSaidAfterTheEndingLineUntilTheStepGetsPastIt) {
   // A step that fails `failures` times for want of a host path, then works.
   const auto missing = [](Module& module, Step step, const char* path, int failures) {
@@ -170,8 +154,8 @@ TEST(ProgramEnding, WhatTheHostLackedIsSaidAfterTheEndingLineUntilTheStepGetsPas
     test::ScriptedModule scripted(dir, "");
     Module& module = *scripted.module;
     std::vector<Failure> seen;
-    if (c.retries) module.installRecovery(std::make_unique<RetryingRecovery>());
-    else module.installRecovery(std::make_unique<LeavingRecovery>(seen));
+    module.installRecovery(std::make_unique<RecordingRecovery>(
+        seen, c.retries ? RecordingRecovery::Answer::Retry : RecordingRecovery::Answer::Leave));
     const Ending ending = endingOf(
         module, [&] { c.work(module); }, [&] { return c.back(module); });
     EXPECT_EQ(ending.standardError, c.lines);
