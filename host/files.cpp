@@ -212,21 +212,15 @@ void TextOutputFile::writeLine(std::string_view line) {
 }
 
 void TextOutputFile::flush() {
-  std::size_t written = 0;
-  while (written < used_) {
-    const ssize_t n = ::write(file_.fd(), buffer_.get() + written, used_ - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      // Keep only what is still to be written; the lines that went out whole count.
-      const auto whole = static_cast<std::uint64_t>(std::count(buffer_.get(), buffer_.get() + written, '\n'));
-      linesWritten_ += whole;
-      bufferedLines_ -= whole;
-      std::memmove(buffer_.get(), buffer_.get() + written, used_ - written);
-      used_ -= written;
-      fail(err, "write");
-    }
-    written += static_cast<std::size_t>(n);
+  const Written written = writeAll(file_.fd(), {buffer_.get(), used_});
+  if (written.error != 0) {
+    // Keep only what is still to be written; the lines that went out whole count.
+    const auto whole = static_cast<std::uint64_t>(std::count(buffer_.get(), buffer_.get() + written.bytes, '\n'));
+    linesWritten_ += whole;
+    bufferedLines_ -= whole;
+    std::memmove(buffer_.get(), buffer_.get() + written.bytes, used_ - written.bytes);
+    used_ -= written.bytes;
+    fail(written.error, "write");
   }
   linesWritten_ += bufferedLines_;
   bufferedLines_ = 0;

@@ -2,11 +2,8 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "host/cp437.h"
 #include "host/error_codes.h"
@@ -33,14 +30,8 @@ constexpr double linePitch(PaperSize paper) { return (paper.height - 2 * kMargin
 
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
   const int fd = *static_cast<const int*>(closure);
-  while (length > 0) {
-    const ssize_t n = ::write(fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return CAIRO_STATUS_WRITE_ERROR;
-    data += n;
-    length -= static_cast<unsigned int>(n);
-  }
-  return CAIRO_STATUS_SUCCESS;
+  const bool written = writeAll(fd, {reinterpret_cast<const char*>(data), length}).error == 0;
+  return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 }  // namespace
