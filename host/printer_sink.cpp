@@ -51,6 +51,14 @@ std::string printerShown(const std::optional<std::string>& setting, std::string_
   return shown + (ec ? file : absolute).string();
 }
 
+// Waits a moment for `fd` to take bytes (-1: for nothing) and, when
+// `stoppable`, for a stop signal, which ends the wait by StopRequest.
+void waitAMoment(int fd, bool stoppable) {
+  pollfd fds[] = {{fd, POLLOUT, 0}, {stoppable ? stopNoticeFd() : -1, POLLIN, 0}};
+  ::poll(fds, 2, kWaitSliceMs);
+  if (stoppable) leaveIfStopped();
+}
+
 // How a printer command ended, from its wait status.
 std::string endedWith(int status) {
   if (WIFSIGNALED(status)) return "was ended by signal " + std::to_string(WTERMSIG(status));
@@ -230,9 +238,7 @@ bool PrinterSink::commandEnded() {
 bool PrinterSink::waitForCommand(Clock::time_point deadline, bool stoppable) {
   while (!commandEnded()) {
     if (Clock::now() >= deadline) return false;
-    pollfd stop{stoppable ? stopNoticeFd() : -1, POLLIN, 0};
-    ::poll(&stop, 1, kWaitSliceMs);
-    if (stoppable) leaveIfStopped();
+    waitAMoment(-1, stoppable);
   }
   return true;
 }
@@ -288,9 +294,7 @@ void PrinterSink::send(bool stoppable, Clock::time_point giveUpAt) {
     if (!idleSince) idleSince = now;
     if (now - *idleSince > options_.limits.timeout || now >= giveUpAt)
       fail(ETIMEDOUT, "printer", "which took no byte for " + seconds(options_.limits.timeout));
-    pollfd fds[] = {{out_.fd(), POLLOUT, 0}, {stoppable ? stopNoticeFd() : -1, POLLIN, 0}};
-    ::poll(fds, 2, kWaitSliceMs);
-    if (stoppable) leaveIfStopped();
+    waitAMoment(out_.fd(), stoppable);
   }
   if (command_.empty()) {  // on paper: nothing to keep
     printout_.clear();
