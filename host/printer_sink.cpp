@@ -155,8 +155,7 @@ void PrinterSink::failWithCause(int err, std::string_view what, std::string_view
 void PrinterSink::checkDocumentPlace(const Drives& drives) const {
   struct stat info {};
   if (::stat(pdfFile_.c_str(), &info) != 0) return;
-  if (drives.isInput(info.st_dev, info.st_ino))
-    fail(ENODEV, pdfFile_ + " is a file the module reads", "which is one of the files the run reads");
+  refuseInput(drives, info, pdfFile_);
   if (S_ISDIR(info.st_mode)) failWithCause(EISDIR, pdfFile_, "written");
 }
 
@@ -169,10 +168,12 @@ void PrinterSink::openFile(const std::string& path, const Drives& drives) {
   }
   struct stat info {};
   if (::fstat(out_.fd(), &info) != 0) failWithCause(errno, path, "opened");
-  if (drives.isInput(info.st_dev, info.st_ino)) {
-    out_.close();
+  refuseInput(drives, info, path);
+}
+
+void PrinterSink::refuseInput(const Drives& drives, const struct stat& info, const std::string& path) const {
+  if (drives.isInput(info.st_dev, info.st_ino))
     fail(ENODEV, path + " is a file the module reads", "which is one of the files the run reads");
-  }
 }
 
 void PrinterSink::startCommand() {
