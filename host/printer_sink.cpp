@@ -90,12 +90,12 @@ std::filesystem::path runningProgramFolder() {
 ProgramSearch findPdfPrinter(const std::filesystem::path& programFolder, std::string_view searchPath) {
   ProgramSearch search;
   search.looked = {programFolder, (programFolder / ".." / "libexec" / "tallix").lexically_normal()};
-  for (std::size_t start = 0; start <= searchPath.size();) {
+  for (std::size_t start = 0; !searchPath.empty() && start <= searchPath.size();) {
     const std::size_t end = std::min(searchPath.find(':', start), searchPath.size());
     const std::string_view entry = searchPath.substr(start, end - start);
     const std::filesystem::path folder(entry.empty() ? "." : entry);  // an empty entry is the working folder
     // Each folder once, where it comes first (a PATH often names one twice).
-    if (std::find(search.looked.begin(), search.looked.end(), folder) == search.looked.end() && !searchPath.empty())
+    if (std::find(search.looked.begin(), search.looked.end(), folder) == search.looked.end())
       search.looked.push_back(folder);
     start = end + 1;
   }
