@@ -71,11 +71,9 @@ bool isDirectory(const fs::path& path) {
 // A link in the way of an open (75): one that leads out of the drive's
 // folder or, where the kernel cannot check that, any link.
 IoError linkInTheWay(const Drives::HostPath& where, Containment containment) {
-  return IoError(
-      code::PathFileAccessError, "not a file of the drive: " + where.path.string(),
-      where.shown() + (containment == Containment::Kernel ? ", a link that leads outside the drive's folder"
-                                                          : ", a link (on this kernel the module follows no link)"),
-      driveVariable(where.drive));
+  return where.failure(code::PathFileAccessError, "not a file of the drive: " + where.path.string(),
+                       containment == Containment::Kernel ? "a link that leads outside the drive's folder"
+                                                          : "a link (on this kernel the module follows no link)");
 }
 
 // A drive whose folder is not there: the diskette is not in the drive.
@@ -97,6 +95,10 @@ std::string Drives::HostPath::shown() const {
   for (const std::string& name : names) dosName += "\\" + name;
   if (names.empty()) dosName += "\\";
   return dosName + " is " + path.string();
+}
+
+IoError Drives::HostPath::failure(int code, const std::string& detail, std::string_view why) const {
+  return IoError(code, detail, shown() + ", " + std::string(why), driveVariable(drive));
 }
 
 // A failure to open a folder on the way: a link that leads out (or that the
@@ -197,9 +199,8 @@ Drives::HostPath Drives::resolve(std::string_view dosName) const {
     // Named by the first folder on the way that is not there.
     std::vector<std::string> names = std::move(found.names);
     names.push_back(parsed.components[names.size()]);
-    throw IoError(code::PathNotFound, std::string(dosName),
-                  hostPath(parsed.drive, std::move(names), false).shown() + ", a folder that does not exist",
-                  driveVariable(parsed.drive));
+    throw hostPath(parsed.drive, std::move(names), false)
+        .failure(code::PathNotFound, std::string(dosName), "a folder that does not exist");
   }
   return hostPath(parsed.drive, std::move(found.names), found.lastExists);
 }
@@ -210,9 +211,8 @@ FileHandle Drives::open(const HostPath& where, int flags, mode_t mode) const {
   if (file.isOpen()) return file;
   if (errno == ELOOP || errno == EXDEV) throw linkInTheWay(where, containment_);
   if (errno == ENXIO)
-    throw IoError(code::PathFileAccessError, "not a file of the drive: " + where.path.string(),
-                  where.shown() + ", a named pipe or device that cannot be opened without waiting",
-                  driveVariable(where.drive));
+    throw where.failure(code::PathFileAccessError, "not a file of the drive: " + where.path.string(),
+                        "a named pipe or device that cannot be opened without waiting");
   throw IoError(diskErrorCode(errno), where.path.string());
 }
 

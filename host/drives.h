@@ -34,6 +34,9 @@ class Drives {
 
     // The start of a set-up line: "B:\DATA\COMPANY1.LDG is /srv/acct/DATA/COMPANY1.LDG".
     std::string shown() const;
+    // A failure of what the drive map makes of this path: its host detail
+    // is "<shown()>, <why>", its setting the drive's variable.
+    IoError failure(int code, const std::string& detail, std::string_view why) const;
   };
 
   // The host file a DOS name stands for: "[d:][\]dir\...\name". A name without

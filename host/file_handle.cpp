@@ -41,4 +41,18 @@ FileHandle openRegularFile(const std::filesystem::path& path, int flags, std::st
   return file;
 }
 
+Written writeAll(int fd, std::string_view bytes) {
+  Written written;
+  while (written.bytes < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written.bytes, bytes.size() - written.bytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      written.error = n < 0 ? errno : EIO;
+      break;
+    }
+    written.bytes += static_cast<std::size_t>(n);
+  }
+  return written;
+}
+
 }  // namespace tx::host

@@ -1,5 +1,6 @@
 #pragma once
 // An open host file descriptor, closed on destruction.
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -26,5 +27,14 @@ class FileHandle {
 // open. Only a regular file is kept; anything else, or a file that cannot be
 // opened, is a HostSetupError that names it as `what`.
 FileHandle openRegularFile(const std::filesystem::path& path, int flags, std::string_view what);
+
+// Writes `bytes` whole to `fd`, writing on where a signal interrupts a
+// write. What went out: all of it, or less when a write failed, with the
+// errno of that write (EIO for a write that took nothing).
+struct Written {
+  std::size_t bytes = 0;
+  int error = 0;
+};
+Written writeAll(int fd, std::string_view bytes);
 
 }  // namespace tx::host

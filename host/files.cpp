@@ -21,13 +21,12 @@ constexpr int kBadRecordNumber = 63;
 [[noreturn]] void fail(int err, std::string_view what) { throw IoError(diskErrorCode(err), std::string(what)); }
 
 IoError fileNotFound(std::string_view dosName, const Drives::HostPath& target) {
-  return IoError(code::FileNotFound, std::string(dosName), target.shown() + ", which does not exist",
-                 driveVariable(target.drive));
+  return target.failure(code::FileNotFound, std::string(dosName), "which does not exist");
 }
 
 IoError notARegularFile(const Drives::HostPath& where) {
-  return IoError(code::PathFileAccessError, "not a regular file: " + where.path.string(),
-                 where.shown() + ", which is not a regular file", driveVariable(where.drive));
+  return where.failure(code::PathFileAccessError, "not a regular file: " + where.path.string(),
+                       "which is not a regular file");
 }
 
 // Opens a file of a drive without blocking (a FIFO in its place must not
@@ -162,8 +161,8 @@ void checkReplaceable(const Drives& drives, const Drives::HostPath& target, std:
   if (::fstat(existing.fd(), &info) != 0) fail(errno, dosName);
   if (!S_ISREG(info.st_mode)) throw notARegularFile(target);
   if (drives.isInput(info.st_dev, info.st_ino))
-    throw IoError(code::PathFileAccessError, std::string(dosName) + " is a file the module reads",
-                  target.shown() + ", which is one of the files the run reads", driveVariable(target.drive));
+    throw target.failure(code::PathFileAccessError, std::string(dosName) + " is a file the module reads",
+                         "which is one of the files the run reads");
   if (::faccessat(existing.fd(), "", W_OK, AT_EMPTY_PATH | AT_EACCESS) != 0) fail(errno, dosName);
 }
 
@@ -212,21 +211,15 @@ void TextOutputFile::writeLine(std::string_view line) {
 }
 
 void TextOutputFile::flush() {
-  std::size_t written = 0;
-  while (written < used_) {
-    const ssize_t n = ::write(file_.fd(), buffer_.get() + written, used_ - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      // Keep only what is still to be written; the lines that went out whole count.
-      const auto whole = static_cast<std::uint64_t>(std::count(buffer_.get(), buffer_.get() + written, '\n'));
-      linesWritten_ += whole;
-      bufferedLines_ -= whole;
-      std::memmove(buffer_.get(), buffer_.get() + written, used_ - written);
-      used_ -= written;
-      fail(err, "write");
-    }
-    written += static_cast<std::size_t>(n);
+  const Written written = writeAll(file_.fd(), {buffer_.get(), used_});
+  if (written.error != 0) {
+    // Keep only what is still to be written; the lines that went out whole count.
+    const auto whole = static_cast<std::uint64_t>(std::count(buffer_.get(), buffer_.get() + written.bytes, '\n'));
+    linesWritten_ += whole;
+    bufferedLines_ -= whole;
+    std::memmove(buffer_.get(), buffer_.get() + written.bytes, used_ - written.bytes);
+    used_ -= written.bytes;
+    fail(written.error, "write");
   }
   linesWritten_ += bufferedLines_;
   bufferedLines_ = 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/host_error.h"
+#include "host/program_start.h"
 
 namespace tx::host {
 
@@ -45,14 +46,9 @@ constexpr HostVariable kVariables[] = {
 // only name things in messages).
 std::map<std::string, std::string, std::less<>> setByWords(std::string_view text) {
   std::map<std::string, std::string, std::less<>> words;
-  while (!text.empty()) {
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) break;
-    text.remove_prefix(start);
-    const std::string_view word = text.substr(0, text.find(' '));
-    text.remove_prefix(word.size());
+  for (const std::string& word : splitCommand(text)) {
     const std::size_t equals = word.find('=');
-    if (equals != 0 && equals != std::string_view::npos && equals + 1 < word.size())
+    if (equals != 0 && equals != std::string::npos && equals + 1 < word.size())
       words.emplace(word.substr(0, equals), word.substr(equals + 1));
   }
   return words;

@@ -2,11 +2,9 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <string>
 
 #include "host/cp437.h"
 #include "host/error_codes.h"
@@ -31,15 +29,11 @@ constexpr double kLetterFontSize = 8.5;
 constexpr double columnWidth(PaperSize paper) { return (paper.width - 2 * kMargin) / PageReader::kColumns; }
 constexpr double linePitch(PaperSize paper) { return (paper.height - 2 * kMargin) / PageReader::kLinesPerPage; }
 
-cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
-  const int fd = *static_cast<const int*>(closure);
-  while (length > 0) {
-    const ssize_t n = ::write(fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return CAIRO_STATUS_WRITE_ERROR;
-    data += n;
-    length -= static_cast<unsigned int>(n);
-  }
+// The document goes out in blocks of at least this size, pages whole.
+constexpr std::size_t kWriteBytes = 64 * 1024;
+
+cairo_status_t gather(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
 }
 
@@ -51,8 +45,7 @@ PdfPrinter::PdfPrinter(FileHandle output, PdfPaper paper) : file_(std::move(outp
   columnWidth_ = columnWidth(size);
   linePitch_ = linePitch(size);
   const double scale = std::min(columnWidth_ / columnWidth(kLetter), linePitch_ / linePitch(kLetter));
-  fd_ = file_.fd();
-  surface_ = cairo_pdf_surface_create_for_stream(writeToFile, &fd_, size.width, size.height);
+  surface_ = cairo_pdf_surface_create_for_stream(gather, &gathered_, size.width, size.height);
   cairo_ = cairo_create(surface_);
   if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS) {
     close();
@@ -113,6 +106,13 @@ void PdfPrinter::showLine() {
 void PdfPrinter::endPage() {
   showLine();
   cairo_show_page(cairo_);
+  if (gathered_.size() >= kWriteBytes) writeGathered();
+}
+
+bool PdfPrinter::writeGathered() {
+  if (!writeFailed_ && writeAll(file_.fd(), gathered_).error != 0) writeFailed_ = true;
+  gathered_.clear();
+  return !writeFailed_;
 }
 
 bool PdfPrinter::close() noexcept {
@@ -124,7 +124,7 @@ bool PdfPrinter::close() noexcept {
   }
   if (surface_ != nullptr) {
     cairo_surface_finish(surface_);
-    written = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+    written = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS && writeGathered();
     cairo_surface_destroy(surface_);
     surface_ = nullptr;
   }

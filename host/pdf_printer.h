@@ -2,8 +2,9 @@
 // A printer that renders the printer stream as PDF pages: landscape Letter
 // or A4, each page's 132 columns and 66 lines in a monospace font scaled to
 // fit the paper. The stream is read as page_reader.h says; code page 437
-// characters show as Unicode. Each character's glyph is looked up once, and
-// a line goes to the page in one call.
+// characters show as Unicode. Each character's glyph is looked up once, a
+// line goes to the page in one call, and the document is written in large
+// blocks.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -50,9 +51,14 @@ class PdfPrinter : private PageReader::Pages {
   void endPage() override;
   const Glyph& glyph(unsigned char byte);
   void showLine();
+  // Writes what cairo gave so far; false once a write has failed.
+  bool writeGathered();
 
   FileHandle file_;
-  int fd_ = -1;  // file_'s, for the writes cairo makes
+  // cairo hands the document over a few bytes at a time: gathered here, it
+  // is written in large blocks between pages and at the end.
+  std::string gathered_;
+  bool writeFailed_ = false;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cairo_ = nullptr;
   double margin_ = 0;

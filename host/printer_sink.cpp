@@ -51,6 +51,14 @@ std::string printerShown(const std::optional<std::string>& setting, std::string_
   return shown + (ec ? file : absolute).string();
 }
 
+// Waits a moment for `fd` to take bytes (-1: for nothing) and, when
+// `stoppable`, for a stop signal, which ends the wait by StopRequest.
+void waitAMoment(int fd, bool stoppable) {
+  pollfd fds[] = {{fd, POLLOUT, 0}, {stoppable ? stopNoticeFd() : -1, POLLIN, 0}};
+  ::poll(fds, 2, kWaitSliceMs);
+  if (stoppable) leaveIfStopped();
+}
+
 // How a printer command ended, from its wait status.
 std::string endedWith(int status) {
   if (WIFSIGNALED(status)) return "was ended by signal " + std::to_string(WTERMSIG(status));
@@ -82,12 +90,12 @@ std::filesystem::path runningProgramFolder() {
 ProgramSearch findPdfPrinter(const std::filesystem::path& programFolder, std::string_view searchPath) {
   ProgramSearch search;
   search.looked = {programFolder, (programFolder / ".." / "libexec" / "tallix").lexically_normal()};
-  for (std::size_t start = 0; start <= searchPath.size();) {
+  for (std::size_t start = 0; !searchPath.empty() && start <= searchPath.size();) {
     const std::size_t end = std::min(searchPath.find(':', start), searchPath.size());
     const std::string_view entry = searchPath.substr(start, end - start);
     const std::filesystem::path folder(entry.empty() ? "." : entry);  // an empty entry is the working folder
     // Each folder once, where it comes first (a PATH often names one twice).
-    if (std::find(search.looked.begin(), search.looked.end(), folder) == search.looked.end() && !searchPath.empty())
+    if (std::find(search.looked.begin(), search.looked.end(), folder) == search.looked.end())
       search.looked.push_back(folder);
     start = end + 1;
   }
@@ -147,8 +155,7 @@ void PrinterSink::failWithCause(int err, std::string_view what, std::string_view
 void PrinterSink::checkDocumentPlace(const Drives& drives) const {
   struct stat info {};
   if (::stat(pdfFile_.c_str(), &info) != 0) return;
-  if (drives.isInput(info.st_dev, info.st_ino))
-    fail(ENODEV, pdfFile_ + " is a file the module reads", "which is one of the files the run reads");
+  refuseInput(drives, info, pdfFile_);
   if (S_ISDIR(info.st_mode)) failWithCause(EISDIR, pdfFile_, "written");
 }
 
@@ -161,10 +168,12 @@ void PrinterSink::openFile(const std::string& path, const Drives& drives) {
   }
   struct stat info {};
   if (::fstat(out_.fd(), &info) != 0) failWithCause(errno, path, "opened");
-  if (drives.isInput(info.st_dev, info.st_ino)) {
-    out_.close();
+  refuseInput(drives, info, path);
+}
+
+void PrinterSink::refuseInput(const Drives& drives, const struct stat& info, const std::string& path) const {
+  if (drives.isInput(info.st_dev, info.st_ino))
     fail(ENODEV, path + " is a file the module reads", "which is one of the files the run reads");
-  }
 }
 
 void PrinterSink::startCommand() {
@@ -230,9 +239,7 @@ bool PrinterSink::commandEnded() {
 bool PrinterSink::waitForCommand(Clock::time_point deadline, bool stoppable) {
   while (!commandEnded()) {
     if (Clock::now() >= deadline) return false;
-    pollfd stop{stoppable ? stopNoticeFd() : -1, POLLIN, 0};
-    ::poll(&stop, 1, kWaitSliceMs);
-    if (stoppable) leaveIfStopped();
+    waitAMoment(-1, stoppable);
   }
   return true;
 }
@@ -288,9 +295,7 @@ void PrinterSink::send(bool stoppable, Clock::time_point giveUpAt) {
     if (!idleSince) idleSince = now;
     if (now - *idleSince > options_.limits.timeout || now >= giveUpAt)
       fail(ETIMEDOUT, "printer", "which took no byte for " + seconds(options_.limits.timeout));
-    pollfd fds[] = {{out_.fd(), POLLOUT, 0}, {stoppable ? stopNoticeFd() : -1, POLLIN, 0}};
-    ::poll(fds, 2, kWaitSliceMs);
-    if (stoppable) leaveIfStopped();
+    waitAMoment(out_.fd(), stoppable);
   }
   if (command_.empty()) {  // on paper: nothing to keep
     printout_.clear();

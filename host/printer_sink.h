@@ -10,6 +10,7 @@
 // for a key (flushBeforeKeyWait) and at the end. Nothing here blocks for
 // good: a printer that takes no byte, or a command that does not end, for
 // the time-out is a device timeout (24), and a stop signal ends any wait.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -124,6 +125,9 @@ class PrinterSink {
   // run reads is not (68), nor is a folder.
   void checkDocumentPlace(const Drives& drives) const;
   void openFile(const std::string& path, const Drives& drives);
+  // A printer file or document that is one of the files the run reads
+  // (`info`, of `path`) is refused (68).
+  void refuseInput(const Drives& drives, const struct stat& info, const std::string& path) const;
   void startCommand();
   void restartIfBroken();
   // Writes what waits, waiting while the printer takes nothing (for the

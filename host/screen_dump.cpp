@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "host/cp437.h"
 
 namespace tx::host {
@@ -29,22 +27,16 @@ ScreenLog::ScreenLog(const std::filesystem::path& path)
 
 bool ScreenLog::append(std::string_view text) {
   if (failure_ != 0) return false;
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(file_.fd(), text.data() + written, text.size() - written);
-    if (n <= 0) {
-      failure_ = n < 0 ? errno : EIO;  // a write that takes nothing would never end
-      // The part that went out, at the end of the file, is taken back: the
-      // log keeps whole entries.
-      struct stat info {};
-      if (written > 0 && ::fstat(file_.fd(), &info) == 0 && info.st_size >= static_cast<off_t>(written)) {
-        [[maybe_unused]] const int cut = ::ftruncate(file_.fd(), info.st_size - static_cast<off_t>(written));
-      }
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
+  const Written written = writeAll(file_.fd(), text);
+  if (written.error == 0) return true;
+  failure_ = written.error;
+  // The part that went out, at the end of the file, is taken back: the log
+  // keeps whole entries.
+  struct stat info {};
+  if (written.bytes > 0 && ::fstat(file_.fd(), &info) == 0 && info.st_size >= static_cast<off_t>(written.bytes)) {
+    [[maybe_unused]] const int cut = ::ftruncate(file_.fd(), info.st_size - static_cast<off_t>(written.bytes));
   }
-  return true;
+  return false;
 }
 
 }  // namespace tx::host

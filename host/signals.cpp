@@ -61,6 +61,10 @@ void installSignalHandlers() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void ignoreStopSignals() {
+  for (const StopSignalName& stop : kStopSignals) std::signal(stop.signal, SIG_IGN);
+}
+
 int stopSignal() { return arrived; }
 
 void leaveIfStopped() {

@@ -19,6 +19,9 @@ struct StopRequest {
 // fails the write (EPIPE, EFBIG) instead of ending the program. Once, before
 // the terminal is taken (so that ncurses leaves these signals to us).
 void installSignalHandlers();
+// Ignores the stop signals, for a helper program that ends when the program
+// that started it closes its input.
+void ignoreStopSignals();
 
 // The first stop signal that arrived, or 0.
 int stopSignal();

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -22,6 +21,7 @@
 #include <string_view>
 
 #include "host/pdf_printer.h"
+#include "host/signals.h"
 
 // fontconfig, which cairo asks for the font, keeps its configuration for
 // the life of the process and frees it only in its own clean-up; the leak
@@ -76,7 +76,7 @@ void render(const Options& options) {
 int main(int argc, char** argv) {
   // A stop of the module reaches its whole process group; the module closes
   // our input then, and the document is completed at its end.
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, SIG_IGN);
+  tx::host::ignoreStopSignals();
   Options options;
   try {
     options = readOptions(argc, argv);

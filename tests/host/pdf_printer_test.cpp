@@ -5,6 +5,7 @@
 // program, and a document is replaced only by a complete one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -107,6 +108,50 @@ TEST(PdfPrinter, ClosedWithoutAWordTheDocumentIsStillWhole) {
   }  // the run stopped: the sink is destroyed without close()
   EXPECT_NE(textOf(pdf).find("CUT SHORT"), std::string::npos);
   EXPECT_TRUE(sinkLeftNothingBeside(printers.dir, "cut.pdf"));
+}
+
+// The document goes out in large blocks as its pages are made: one of many
+// blocks is whole, every page in its place.
+TEST(PdfPrinter, ADocumentOfManyBlocksIsWhole) {
+  PdfPrinters printers;
+  const std::filesystem::path pdf = printers.dir / "long.pdf";
+  constexpr int kPages = 200;  // some 450 KB of document
+  {
+    PrinterSink sink = printers.open(pdf);
+    for (int page = 1; page <= kPages; ++page) {
+      print(sink, "PAGE " + std::to_string(page) + "\r\n");
+      for (int line = 1; line <= 60; ++line) {
+        std::string text;
+        for (int word = 0; word < 12; ++word) text += std::to_string(page) + "." + std::to_string(line) + " ";
+        print(sink, text + "\r\n");
+      }
+      print(sink, "\f");
+    }
+    sink.finish();
+  }
+  EXPECT_GT(std::filesystem::file_size(pdf), 64u * 1024 * 4);
+  const std::string text = textOf(pdf);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), kPages);
+  std::size_t at = 0;
+  for (int page = 1; page <= kPages; ++page) {
+    at = text.find("PAGE " + std::to_string(page) + "\n", at);
+    ASSERT_NE(at, std::string::npos) << "page " << page;
+  }
+}
+
+// A document that cannot be written whole is the PDF printer's failure,
+// whether its writes fail on the way or at the end.
+TEST(PdfPrinter, ADocumentThatCannotBeWrittenFailsThePdfPrinter) {
+  const std::string txpdf = (runningProgramFolder() / "txpdf").string();
+  for (const char* pages : {"1", "200"}) {
+    SCOPED_TRACE(pages);
+    const std::string stream = "i=0; while [ $i -lt " + std::string(pages) +
+                               " ]; do i=$((i+1)); echo \"PAGE $i $(seq -s ' ' $i $((i+40)))\"; printf '\\f'; done";
+    // Its standard error, then its status (a sanitizer build may say more between them).
+    const std::string said = outputOf("(" + stream + ") | '" + txpdf + "' 2>&1 >/dev/full; echo \"status $?\"");
+    EXPECT_TRUE(said.starts_with("txpdf: the document could not be written whole\n")) << said;
+    EXPECT_TRUE(said.ends_with("\nstatus 1\n")) << said;
+  }
 }
 
 TEST(PdfPrinter, AnOldDocumentIsReplacedOnlyByAWholeOne) {

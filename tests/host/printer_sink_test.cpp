@@ -284,6 +284,11 @@ TEST(PdfPrinterSearch, BesideTheProgramThenTheInstalledLayoutThenPath) {
     const std::vector<std::filesystem::path> looked{layout.bin, layout.libexec, "/nonexistent", layout.onPath};
     EXPECT_EQ(findPdfPrinter(layout.bin, path).looked, looked) << "each folder once";
   }
+  {
+    Layout layout;  // no PATH at all: not even the working folder
+    const std::vector<std::filesystem::path> looked{layout.bin, layout.libexec};
+    EXPECT_EQ(findPdfPrinter(layout.bin, "").looked, looked);
+  }
 }
 
 TEST(PdfPrinterSearch, WithoutTxpdfThePrinterCannotBeOpenedAndAnOldDocumentStays) {
