@@ -12,6 +12,7 @@
 
 #include "frame/exit_status.h"
 #include "frame/sequence_file.h"
+#include "host/drives.h"
 #include "host/signals.h"
 #include "menu/company_file.h"
 #include "menu/cp437_text.h"
@@ -300,10 +301,9 @@ Plan plan(const BatchRequest& request, const Lookup& lookup, const fs::path& pro
     planned.keys = keyScript(request, planned.company);
     planned.run = planRun(runSettings, *request.report, output, {}, programs);
     // What the options gave in place of the settings.
-    if (!request.dataFolders.empty())
-      setSource(planned.run, "TX_DRIVE_" + std::string(1, runSettings.dataDrive), "--data");
+    if (!request.dataFolders.empty()) setSource(planned.run, host::driveVariable(runSettings.dataDrive), "--data");
     if (files.exportDrive != 0 && !settings.drives.contains(files.exportDrive))
-      setSource(planned.run, "TX_DRIVE_" + std::string(1, files.exportDrive), "--to");
+      setSource(planned.run, host::driveVariable(files.exportDrive), "--to");
     if (request.printer) setSource(planned.run, "TX_PRINTER", "--printer");
     plan.runs.push_back(std::move(planned));
   }
@@ -393,7 +393,7 @@ int runBatch(std::span<const std::string> arguments, const Lookup& lookup, char*
       std::error_code error;
       fs::remove(screens, error);
       std::map<std::string, std::string> variables = planned.run.variables;
-      variables["TX_DRIVE_" + std::string(1, planned.settings.programDrive)] = folder.path().string();
+      variables[host::driveVariable(planned.settings.programDrive)] = folder.path().string();
       variables["TX_KEYS"] = keys.string();
       variables["TX_SCREEN"] = screens.string();
       RunResult result;

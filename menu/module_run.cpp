@@ -9,6 +9,7 @@
 #include <set>
 
 #include "frame/parameter_block.h"
+#include "host/drives.h"
 #include "host/program_start.h"
 
 namespace tx::menu {
@@ -160,12 +161,11 @@ ModuleRun planRun(const Settings& settings, const ReportInfo& report, const RunO
   std::error_code error;
   if (!settings.file.empty()) run.variables["TX_SETTINGS"] = fs::absolute(settings.file, error).string();
   for (const auto& [letter, folder] : settings.drives) {
-    run.variables["TX_DRIVE_" + std::string(1, letter)] = folder.string();
-    setSource(run, "TX_DRIVE_" + std::string(1, letter), "drive." + std::string(1, letter));
+    run.variables[host::driveVariable(letter)] = folder.string();
+    setSource(run, host::driveVariable(letter), "drive." + std::string(1, letter));
   }
-  const std::string program(1, settings.programDrive);
-  run.variables["TX_DRIVE_" + program] = programFolder.string();  // the menu's own folder
-  run.variables["TX_CURRENT_DRIVE"] = program;
+  run.variables[host::driveVariable(settings.programDrive)] = programFolder.string();  // the menu's own folder
+  run.variables["TX_CURRENT_DRIVE"] = std::string(1, settings.programDrive);
   setSource(run, "TX_CURRENT_DRIVE", "program-drive");
   if (output.kind != RunOutput::Kind::Export) {
     run.variables["TX_PRINTER"] = output.shown;
