@@ -3,13 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <set>
 
 #include "frame/parameter_block.h"
 #include "host/drives.h"
+#include "host/printer_sink.h"
 #include "host/program_start.h"
 
 namespace tx::menu {
@@ -28,13 +28,6 @@ std::string twoDigits(int value) {
 }
 
 std::string flag(bool on) { return on ? "Y" : "N"; }
-
-bool endsWithPdf(std::string_view path) {
-  if (path.size() < 4) return false;
-  std::string end(path.substr(path.size() - 4));
-  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
-  return end == ".pdf";
-}
 
 // The file of a command: its path as given when it names one, else the
 // first executable of that name on PATH.
@@ -129,7 +122,7 @@ RunOutput printerOutput(const Settings& settings, const ReportInfo& report, cons
     if (!commandExists(words[0], lookup)) throw RunError("the printer command " + words[0] + " is not found");
     return output;
   }
-  output.kind = endsWithPdf(output.shown) ? RunOutput::Kind::Pdf : RunOutput::Kind::File;
+  output.kind = host::namesPdfFile(output.shown) ? RunOutput::Kind::Pdf : RunOutput::Kind::File;
   output.path = output.shown;
   std::error_code error;
   if (!fs::is_directory(output.path.parent_path(), error))
