@@ -44,15 +44,6 @@ bool commandExists(const std::string& command, const Lookup& lookup) {
   }
 }
 
-// An entry of `folder` in any case of its name, as the modules find it, or
-// the name as written.
-fs::path entryInAnyCase(const fs::path& folder, std::string_view name) {
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error))
-    if (strcasecmp(entry.path().filename().c_str(), std::string(name).c_str()) == 0) return entry.path();
-  return folder / std::string(name);
-}
-
 // Variables of the inherited environment that the menu always sets itself
 // or that must not reach a module it starts.
 bool menuOwned(std::string_view name) {
@@ -139,7 +130,8 @@ RunOutput exportOutput(const Settings& settings, char drive) {
     throw RunError("drive " + std::string(1, drive) + " has no folder in the settings");
   RunOutput output;
   output.kind = RunOutput::Kind::Export;
-  output.path = entryInAnyCase(folder->second, kExportFile);
+  // The file the module replaces, in whatever case it has.
+  output.path = findInFolder(folder->second, kExportFile).value_or(folder->second / std::string(kExportFile));
   output.shown = output.path.string();
   return output;
 }

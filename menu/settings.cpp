@@ -161,7 +161,10 @@ Problem apply(Settings& s, std::string_view key, const std::string& value, const
   return "unknown key '" + std::string(key) + "'";
 }
 
-// The entry in any case of its name in `folder`, as the modules find it.
+}  // namespace
+
+std::span<const SettingKey> settingKeys() { return kKeys; }
+
 std::optional<fs::path> findInFolder(const fs::path& folder, std::string_view name) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
@@ -173,10 +176,6 @@ std::optional<fs::path> findInFolder(const fs::path& folder, std::string_view na
   }
   return std::nullopt;
 }
-
-}  // namespace
-
-std::span<const SettingKey> settingKeys() { return kKeys; }
 
 fs::path Settings::dataFolder() const {
   const auto drive = drives.find(dataDrive);

@@ -76,4 +76,8 @@ std::filesystem::path settingsPath(const Lookup& lookup);
 // relative to `base` otherwise.
 std::filesystem::path resolveFolder(std::string_view written, const std::filesystem::path& base, const Lookup& lookup);
 
+// The entry of `folder` whose name is `name` in any case, as the modules
+// find their files; nullopt when there is none.
+std::optional<std::filesystem::path> findInFolder(const std::filesystem::path& folder, std::string_view name);
+
 }  // namespace tx::menu
