@@ -56,12 +56,6 @@ constexpr std::pair<int, std::string_view> kLabels[] = {
 constexpr std::pair<int, std::string_view> kSideLabels[] = {{10, "Pitch"}, {11, "Set-up string"}, {14, "Fixed disk"}};
 // clang-format on
 
-std::string dotted(std::string_view text, std::size_t width) {
-  std::string line = std::string(text) + " ";
-  line.resize(width, '.');
-  return line;
-}
-
 std::string keyOf(const SettingField& field, const Settings& settings) {
   return field.key == kDataFolderKey ? std::string(kDataFolderKey) + settings.dataDrive : std::string(field.key);
 }
