@@ -218,8 +218,7 @@ std::string keyScript(const BatchRequest& request, const CompanyInfo& company) {
       throw UsageError("--book " + std::to_string(*request.book) + ": that book is not in use in " + company.name());
     choice = static_cast<int>(found - inUse.begin()) + 1;
   }
-  std::string year = trimRight(request.activityYear);
-  if (year.size() == 1) year = "0" + year;
+  const std::string year = twoDigitYear(request.activityYear);
   return std::string(1, year[0]) + " " + year[1] + "   # the year end\n" + std::to_string(request.group) +
          "   # the grouping\n" + std::to_string(choice) + "   # the book\nY   # confirmed\n" +
          "<ENTER>   # ready to print\n<ENTER>   # the report complete\n";
