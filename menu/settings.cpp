@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "host/clock.h"
 #include "host/host_error.h"
+#include "menu/file_text.h"
 #include "menu/key_value_file.h"
 
 namespace tx::menu {
@@ -253,17 +252,14 @@ Settings parseSettings(std::string_view text, const fs::path& file, const Lookup
 }
 
 Settings readSettings(const fs::path& file, const Lookup& lookup) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = readFileText(file);
+  if (!text) {
     std::error_code error;
     if (!fs::exists(file, error))
       throw SettingsError(file.string() + ": no settings file (txmenu --init FOLDER writes one for a data folder)");
     throw SettingsError(file.string() + ": cannot be read");
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw SettingsError(file.string() + ": cannot be read");
-  return parseSettings(text.str(), file, lookup);
+  return parseSettings(*text, file, lookup);
 }
 
 fs::path settingsPath(const Lookup& lookup) {
