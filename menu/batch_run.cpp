@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "frame/exit_status.h"
 #include "frame/sequence_file.h"
@@ -332,8 +332,6 @@ class BatchFolder {
   fs::path path_;
 };
 
-// The texts of the last screen in a screen log: each row with text, without
-// the frame and the blanks around it.
 // The row with each frame character made a blank (a new string: GCC 12 at
 // -O3 sees an overlap in a replace that shortens the string in place).
 std::string withoutFrame(const std::string& row, const std::vector<std::string>& frame) {
@@ -347,6 +345,8 @@ std::string withoutFrame(const std::string& row, const std::vector<std::string>&
   return out;
 }
 
+// The texts of the last screen in a screen log: each row with text, without
+// the frame and the blanks around it.
 std::vector<std::string> lastScreen(const fs::path& log) {
   static const std::vector<std::string> kFrame = {"\u2554", "\u2557", "\u255A", "\u255D", "\u2550", "\u2551"};
   std::ifstream in(log);
