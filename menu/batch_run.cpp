@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -187,10 +186,7 @@ char spareDriveLetter(const Settings& settings) {
 // The export drive of a run: a letter of the settings, or a folder that
 // gets a letter of its own.
 char exportDrive(Settings& settings, const std::string& to, const fs::path& dataFolder, const Lookup& lookup) {
-  const std::string_view letter =
-      to.ends_with(':') ? std::string_view(to).substr(0, to.size() - 1) : std::string_view(to);
-  if (letter.size() == 1 && std::isalpha(static_cast<unsigned char>(letter[0])))
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+  if (const std::optional<char> letter = driveLetter(to)) return *letter;
   const fs::path folder = absoluteFolder(expandNames(to, companyName(dataFolder), "export"), lookup);
   std::error_code error;
   if (!fs::is_directory(folder, error)) throw UsageError("--to: the folder " + folder.string() + " does not exist");

@@ -49,12 +49,6 @@ struct Context {
   const Lookup& lookup;
 };
 
-std::optional<char> driveLetter(std::string_view value) {
-  if (value.size() == 2 && value[1] == ':') value.remove_suffix(1);
-  if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0]))) return std::nullopt;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
-}
-
 Problem letterInto(const std::string& value, char& out) {
   const auto letter = driveLetter(value);
   if (!letter) return "'" + value + "' is not a drive letter (A to Z)";
@@ -163,6 +157,12 @@ Problem apply(Settings& s, std::string_view key, const std::string& value, const
 }  // namespace
 
 std::span<const SettingKey> settingKeys() { return kKeys; }
+
+std::optional<char> driveLetter(std::string_view value) {
+  if (value.size() == 2 && value[1] == ':') value.remove_suffix(1);
+  if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0]))) return std::nullopt;
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+}
 
 std::optional<fs::path> findInFolder(const fs::path& folder, std::string_view name) {
   std::error_code error;
