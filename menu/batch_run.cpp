@@ -8,10 +8,10 @@
 #include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "frame/exit_status.h"
 #include "frame/sequence_file.h"
+#include "host/drives.h"
 #include "host/signals.h"
 #include "menu/company_file.h"
 #include "menu/cp437_text.h"
@@ -186,10 +186,7 @@ char spareDriveLetter(const Settings& settings) {
 // The export drive of a run: a letter of the settings, or a folder that
 // gets a letter of its own.
 char exportDrive(Settings& settings, const std::string& to, const fs::path& dataFolder, const Lookup& lookup) {
-  const std::string_view letter =
-      to.ends_with(':') ? std::string_view(to).substr(0, to.size() - 1) : std::string_view(to);
-  if (letter.size() == 1 && std::isalpha(static_cast<unsigned char>(letter[0])))
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+  if (const std::optional<char> letter = driveLetter(to)) return *letter;
   const fs::path folder = absoluteFolder(expandNames(to, companyName(dataFolder), "export"), lookup);
   std::error_code error;
   if (!fs::is_directory(folder, error)) throw UsageError("--to: the folder " + folder.string() + " does not exist");
@@ -217,8 +214,7 @@ std::string keyScript(const BatchRequest& request, const CompanyInfo& company) {
       throw UsageError("--book " + std::to_string(*request.book) + ": that book is not in use in " + company.name());
     choice = static_cast<int>(found - inUse.begin()) + 1;
   }
-  std::string year = trimRight(request.activityYear);
-  if (year.size() == 1) year = "0" + year;
+  const std::string year = twoDigitYear(request.activityYear);
   return std::string(1, year[0]) + " " + year[1] + "   # the year end\n" + std::to_string(request.group) +
          "   # the grouping\n" + std::to_string(choice) + "   # the book\nY   # confirmed\n" +
          "<ENTER>   # ready to print\n<ENTER>   # the report complete\n";
@@ -300,10 +296,9 @@ Plan plan(const BatchRequest& request, const Lookup& lookup, const fs::path& pro
     planned.keys = keyScript(request, planned.company);
     planned.run = planRun(runSettings, *request.report, output, {}, programs);
     // What the options gave in place of the settings.
-    if (!request.dataFolders.empty())
-      setSource(planned.run, "TX_DRIVE_" + std::string(1, runSettings.dataDrive), "--data");
+    if (!request.dataFolders.empty()) setSource(planned.run, host::driveVariable(runSettings.dataDrive), "--data");
     if (files.exportDrive != 0 && !settings.drives.contains(files.exportDrive))
-      setSource(planned.run, "TX_DRIVE_" + std::string(1, files.exportDrive), "--to");
+      setSource(planned.run, host::driveVariable(files.exportDrive), "--to");
     if (request.printer) setSource(planned.run, "TX_PRINTER", "--printer");
     plan.runs.push_back(std::move(planned));
   }
@@ -333,8 +328,6 @@ class BatchFolder {
   fs::path path_;
 };
 
-// The texts of the last screen in a screen log: each row with text, without
-// the frame and the blanks around it.
 // The row with each frame character made a blank (a new string: GCC 12 at
 // -O3 sees an overlap in a replace that shortens the string in place).
 std::string withoutFrame(const std::string& row, const std::vector<std::string>& frame) {
@@ -348,6 +341,8 @@ std::string withoutFrame(const std::string& row, const std::vector<std::string>&
   return out;
 }
 
+// The texts of the last screen in a screen log: each row with text, without
+// the frame and the blanks around it.
 std::vector<std::string> lastScreen(const fs::path& log) {
   static const std::vector<std::string> kFrame = {"\u2554", "\u2557", "\u255A", "\u255D", "\u2550", "\u2551"};
   std::ifstream in(log);
@@ -393,7 +388,7 @@ int runBatch(std::span<const std::string> arguments, const Lookup& lookup, char*
       std::error_code error;
       fs::remove(screens, error);
       std::map<std::string, std::string> variables = planned.run.variables;
-      variables["TX_DRIVE_" + std::string(1, planned.settings.programDrive)] = folder.path().string();
+      variables[host::driveVariable(planned.settings.programDrive)] = folder.path().string();
       variables["TX_KEYS"] = keys.string();
       variables["TX_SCREEN"] = screens.string();
       RunResult result;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/exit_status.h"
+#include "host/drives.h"
 #include "host/host_error.h"
 #include "host/script_backend.h"
 #include "host/signals.h"
@@ -116,7 +117,7 @@ int showBlock(char** inherited) {
   // of the settings (so that the data drive is found where a run finds it).
   const fs::path program = menuFolders(kEnvironment).programs / "TX4562";
   std::map<std::string, std::string> drives;
-  for (const auto& [letter, folder] : settings.drives) drives["TX_DRIVE_" + std::string(1, letter)] = folder.string();
+  for (const auto& [letter, folder] : settings.drives) drives[host::driveVariable(letter)] = folder.string();
   return runAndWait(program, {"--check-block", block}, moduleEnvironment(inherited, drives), false);
 }
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -27,7 +28,9 @@ bool ourProcessRuns(long pid) {
   std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
   std::string name;
   std::getline(comm, name);
-  return name == "txmenu" || name == "TX4562" || name == "TXACTIV" || name == "TXASCII";
+  const auto modules = reports();
+  return name == "txmenu" ||
+         std::any_of(modules.begin(), modules.end(), [&](const ReportInfo& report) { return report.program == name; });
 }
 
 std::vector<std::string> logLines(const fs::path& log) {

@@ -16,9 +16,7 @@ constexpr std::size_t kValueWidth = 78 - kValueColumn;
 
 void line(Module& module, int row, std::string_view label, std::string_view value) {
   module.useNormalColour();
-  std::string text = std::string(label) + " ";
-  text.resize(kValueColumn - kLabelColumn - 1, '.');
-  module.console().printAt(row, kLabelColumn, text);
+  module.console().printAt(row, kLabelColumn, dotted(label, kValueColumn - kLabelColumn - 1));
   module.useHighlightColour();
   // A long path shows its end, where its own names are.
   const std::string_view shown = value.size() > kValueWidth ? value.substr(value.size() - kValueWidth) : value;

@@ -149,10 +149,6 @@ std::string formatValue(std::string_view value, bool escapeHighBytes) {
   return out + '"';
 }
 
-}  // namespace tx::menu
-
-namespace tx::menu {
-
 std::optional<std::string> unescapeValue(std::string_view typed) {
   try {
     // Joined piece by piece: GCC 12 at -O3 sees an overlap in joined temporaries.

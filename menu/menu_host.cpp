@@ -1,11 +1,9 @@
 #include "menu/menu_host.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "host/host_error.h"
 #include "host/key_script.h"
 #include "host/script_backend.h"
+#include "menu/file_text.h"
 
 namespace tx::menu {
 
@@ -37,11 +35,9 @@ class CountingBackend : public host::ConsoleBackend {
 };
 
 std::vector<host::ScriptKey> scriptFrom(const std::filesystem::path& file, long skip) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw host::HostSetupError("cannot read the key script " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::vector<host::ScriptKey> keys = host::parseKeyScript(text.str());
+  const std::optional<std::string> text = readFileText(file);
+  if (!text) throw host::HostSetupError("cannot read the key script " + file.string());
+  std::vector<host::ScriptKey> keys = host::parseKeyScript(*text);
   keys.erase(keys.begin(), keys.begin() + std::min<long>(skip, static_cast<long>(keys.size())));
   return keys;
 }

@@ -25,6 +25,12 @@ std::string fitted(std::string_view text, std::size_t width) {
   return out;
 }
 
+std::string dotted(std::string_view label, std::size_t width) {
+  std::string line = std::string(label) + " ";
+  line.resize(width, '.');
+  return line;
+}
+
 void showMenuScreen(Module& module, std::string_view title, std::string_view subtitle) {
   showFramedScreen(module);
   module.useColour(module.params().titleColour);

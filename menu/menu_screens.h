@@ -21,6 +21,8 @@ void showMenuScreen(Module& module, std::string_view title, std::string_view sub
 void showCentred(Module& module, int row, std::string_view text);
 // Text cut to `width` columns, padded with blanks to them.
 std::string fitted(std::string_view text, std::size_t width);
+// A label and a blank, filled with dots to `width` columns: "Name ......".
+std::string dotted(std::string_view label, std::size_t width);
 
 // Row 19: a refused answer in the error colour, with the attention tone.
 void refuse(Module& module, std::string_view message);

@@ -3,12 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <set>
 
 #include "frame/parameter_block.h"
+#include "host/drives.h"
+#include "host/printer_sink.h"
 #include "host/program_start.h"
 
 namespace tx::menu {
@@ -28,13 +29,6 @@ std::string twoDigits(int value) {
 
 std::string flag(bool on) { return on ? "Y" : "N"; }
 
-bool endsWithPdf(std::string_view path) {
-  if (path.size() < 4) return false;
-  std::string end(path.substr(path.size() - 4));
-  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
-  return end == ".pdf";
-}
-
 // The file of a command: its path as given when it names one, else the
 // first executable of that name on PATH.
 bool commandExists(const std::string& command, const Lookup& lookup) {
@@ -48,15 +42,6 @@ bool commandExists(const std::string& command, const Lookup& lookup) {
     if (colon == std::string_view::npos) return false;
     folders.remove_prefix(colon + 1);
   }
-}
-
-// An entry of `folder` in any case of its name, as the modules find it, or
-// the name as written.
-fs::path entryInAnyCase(const fs::path& folder, std::string_view name) {
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error))
-    if (strcasecmp(entry.path().filename().c_str(), std::string(name).c_str()) == 0) return entry.path();
-  return folder / std::string(name);
 }
 
 // Variables of the inherited environment that the menu always sets itself
@@ -128,7 +113,7 @@ RunOutput printerOutput(const Settings& settings, const ReportInfo& report, cons
     if (!commandExists(words[0], lookup)) throw RunError("the printer command " + words[0] + " is not found");
     return output;
   }
-  output.kind = endsWithPdf(output.shown) ? RunOutput::Kind::Pdf : RunOutput::Kind::File;
+  output.kind = host::namesPdfFile(output.shown) ? RunOutput::Kind::Pdf : RunOutput::Kind::File;
   output.path = output.shown;
   std::error_code error;
   if (!fs::is_directory(output.path.parent_path(), error))
@@ -145,7 +130,8 @@ RunOutput exportOutput(const Settings& settings, char drive) {
     throw RunError("drive " + std::string(1, drive) + " has no folder in the settings");
   RunOutput output;
   output.kind = RunOutput::Kind::Export;
-  output.path = entryInAnyCase(folder->second, kExportFile);
+  // The file the module replaces, in whatever case it has.
+  output.path = findInFolder(folder->second, kExportFile).value_or(folder->second / std::string(kExportFile));
   output.shown = output.path.string();
   return output;
 }
@@ -160,12 +146,11 @@ ModuleRun planRun(const Settings& settings, const ReportInfo& report, const RunO
   std::error_code error;
   if (!settings.file.empty()) run.variables["TX_SETTINGS"] = fs::absolute(settings.file, error).string();
   for (const auto& [letter, folder] : settings.drives) {
-    run.variables["TX_DRIVE_" + std::string(1, letter)] = folder.string();
-    setSource(run, "TX_DRIVE_" + std::string(1, letter), "drive." + std::string(1, letter));
+    run.variables[host::driveVariable(letter)] = folder.string();
+    setSource(run, host::driveVariable(letter), "drive." + std::string(1, letter));
   }
-  const std::string program(1, settings.programDrive);
-  run.variables["TX_DRIVE_" + program] = programFolder.string();  // the menu's own folder
-  run.variables["TX_CURRENT_DRIVE"] = program;
+  run.variables[host::driveVariable(settings.programDrive)] = programFolder.string();  // the menu's own folder
+  run.variables["TX_CURRENT_DRIVE"] = std::string(1, settings.programDrive);
   setSource(run, "TX_CURRENT_DRIVE", "program-drive");
   if (output.kind != RunOutput::Kind::Export) {
     run.variables["TX_PRINTER"] = output.shown;

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "menu/file_text.h"
 #include "menu/key_value_file.h"
 #include "menu/module_run.h"
 
@@ -55,12 +54,10 @@ void recallCriteria(const KeyValueFile& in, const std::string& prefix,
 
 RememberedAnswers recallAnswers(const fs::path& stateFolder, const fs::path& dataFolder) {
   RememberedAnswers answers;
-  std::ifstream file(answersFile(stateFolder, dataFolder), std::ios::binary);
-  if (!file) return answers;
-  std::ostringstream text;
-  text << file.rdbuf();
+  const std::optional<std::string> text = readFileText(answersFile(stateFolder, dataFolder));
+  if (!text) return answers;
   try {
-    const KeyValueFile in = KeyValueFile::parse(text.str());
+    const KeyValueFile in = KeyValueFile::parse(*text);
     FormAnswers& form = answers.form;
     recallText(in, "form.year", form.taxYear);
     recallText(in, "form.code", form.reportCode);

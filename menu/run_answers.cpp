@@ -25,11 +25,6 @@ std::optional<long double> amountValue(const std::string& text) {
   return value;
 }
 
-std::string twoDigitYear(const std::string& typed) {
-  const std::string year = trimRight(typed);
-  return year.size() == 1 ? "0" + year : year;
-}
-
 // The criteria that are set, in screen order, or the first problem.
 std::variant<std::vector<Criterion>, AnswerProblem> criteriaOf(
     const std::array<CriterionAnswer, kMaxCriteria>& answers) {
@@ -51,6 +46,11 @@ std::variant<std::vector<Criterion>, AnswerProblem> criteriaOf(
 std::string trimRight(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
+}
+
+std::string twoDigitYear(const std::string& typed) {
+  const std::string year = trimRight(typed);
+  return year.size() == 1 ? "0" + year : year;
 }
 
 std::optional<std::string> yearProblem(const std::string& typed) {

@@ -60,5 +60,7 @@ std::optional<std::string> boundsProblem(const CriterionAnswer& criterion);
 
 // Trailing blanks left by a fixed-width field dropped.
 std::string trimRight(std::string text);
+// A year as typed (one that yearProblem takes) in two digits: "7" is "07".
+std::string twoDigitYear(const std::string& typed);
 
 }  // namespace tx::menu

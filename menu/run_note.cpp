@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "frame/exit_status.h"
+#include "menu/file_text.h"
 #include "menu/key_value_file.h"
 
 namespace tx::menu {
@@ -17,13 +17,6 @@ namespace {
 
 constexpr std::string_view kKinds[] = {"file", "pdf", "command", "export"};
 constexpr std::size_t kBlockBytes = 1 << 20;
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 long numberOf(const KeyValueFile& file, std::string_view key, long otherwise) {
   const std::string* value = file.find(key);
@@ -42,7 +35,7 @@ std::string textOf(const KeyValueFile& file, std::string_view key) {
 
 // The pages a PDF document says it has, from its page tree.
 std::optional<std::uint64_t> pdfPages(const fs::path& path) {
-  const std::string pdf = readAll(path);
+  const std::string pdf = readFileText(path).value_or("");
   for (std::size_t at = pdf.find("/Type /Pages"); at != std::string::npos; at = pdf.find("/Type /Pages", at + 1)) {
     const std::size_t begin = pdf.rfind("<<", at);
     const std::size_t end = pdf.find(">>", at);
@@ -97,7 +90,7 @@ std::optional<RunNote> readNote(const fs::path& file) {
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return std::nullopt;
   try {
-    const KeyValueFile in = KeyValueFile::parse(readAll(file));
+    const KeyValueFile in = KeyValueFile::parse(readFileText(file).value_or(""));
     RunNote note;
     note.pid = numberOf(in, "pid", 0);
     note.report = textOf(in, "report");

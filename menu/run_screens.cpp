@@ -18,9 +18,7 @@ constexpr std::string_view kStartQuestion = "START THE REPORT (Y/N) ?";
 // The label of a field, filled with dots up to the field.
 void label(Module& module, int row, std::string_view text) {
   module.useNormalColour();
-  std::string line = std::string(text) + " ";
-  line.resize(kFieldColumn - kLabelColumn - 1, '.');
-  module.console().printAt(row, kLabelColumn, line);
+  module.console().printAt(row, kLabelColumn, dotted(text, kFieldColumn - kLabelColumn - 1));
 }
 
 std::function<std::string()> says(std::string text) {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include "host/clock.h"
 #include "host/host_error.h"
+#include "menu/file_text.h"
 #include "menu/key_value_file.h"
 
 namespace tx::menu {
@@ -49,12 +48,6 @@ struct Context {
   fs::path base;  // the settings file's folder
   const Lookup& lookup;
 };
-
-std::optional<char> driveLetter(std::string_view value) {
-  if (value.size() == 2 && value[1] == ':') value.remove_suffix(1);
-  if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0]))) return std::nullopt;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
-}
 
 Problem letterInto(const std::string& value, char& out) {
   const auto letter = driveLetter(value);
@@ -161,7 +154,16 @@ Problem apply(Settings& s, std::string_view key, const std::string& value, const
   return "unknown key '" + std::string(key) + "'";
 }
 
-// The entry in any case of its name in `folder`, as the modules find it.
+}  // namespace
+
+std::span<const SettingKey> settingKeys() { return kKeys; }
+
+std::optional<char> driveLetter(std::string_view value) {
+  if (value.size() == 2 && value[1] == ':') value.remove_suffix(1);
+  if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0]))) return std::nullopt;
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+}
+
 std::optional<fs::path> findInFolder(const fs::path& folder, std::string_view name) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
@@ -173,10 +175,6 @@ std::optional<fs::path> findInFolder(const fs::path& folder, std::string_view na
   }
   return std::nullopt;
 }
-
-}  // namespace
-
-std::span<const SettingKey> settingKeys() { return kKeys; }
 
 fs::path Settings::dataFolder() const {
   const auto drive = drives.find(dataDrive);
@@ -254,17 +252,14 @@ Settings parseSettings(std::string_view text, const fs::path& file, const Lookup
 }
 
 Settings readSettings(const fs::path& file, const Lookup& lookup) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = readFileText(file);
+  if (!text) {
     std::error_code error;
     if (!fs::exists(file, error))
       throw SettingsError(file.string() + ": no settings file (txmenu --init FOLDER writes one for a data folder)");
     throw SettingsError(file.string() + ": cannot be read");
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw SettingsError(file.string() + ": cannot be read");
-  return parseSettings(text.str(), file, lookup);
+  return parseSettings(*text, file, lookup);
 }
 
 fs::path settingsPath(const Lookup& lookup) {

@@ -63,6 +63,10 @@ struct SettingKey {
 // The keys other than drive.X, in the order --init writes them.
 std::span<const SettingKey> settingKeys();
 
+// A drive as written: a letter, with or without its colon ("e", "E:"), in
+// capitals; nullopt for anything else.
+std::optional<char> driveLetter(std::string_view value);
+
 // Reads the settings. Folders may be written absolute, from "~/", or
 // relative to the settings file's folder. Throws SettingsError.
 Settings parseSettings(std::string_view text, const std::filesystem::path& file, const Lookup& lookup);
@@ -75,5 +79,9 @@ std::filesystem::path settingsPath(const Lookup& lookup);
 // A folder as the settings file writes it: "~/" for the home folder,
 // relative to `base` otherwise.
 std::filesystem::path resolveFolder(std::string_view written, const std::filesystem::path& base, const Lookup& lookup);
+
+// The entry of `folder` whose name is `name` in any case, as the modules
+// find their files; nullopt when there is none.
+std::optional<std::filesystem::path> findInFolder(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace tx::menu

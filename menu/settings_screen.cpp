@@ -1,10 +1,8 @@
 #include "menu/settings_screen.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "host/console.h"
 #include "menu/answer_screen.h"
+#include "menu/file_text.h"
 #include "menu/key_value_file.h"
 #include "menu/menu_screens.h"
 #include "menu/module_run.h"
@@ -56,21 +54,8 @@ constexpr std::pair<int, std::string_view> kLabels[] = {
 constexpr std::pair<int, std::string_view> kSideLabels[] = {{10, "Pitch"}, {11, "Set-up string"}, {14, "Fixed disk"}};
 // clang-format on
 
-std::string dotted(std::string_view text, std::size_t width) {
-  std::string line = std::string(text) + " ";
-  line.resize(width, '.');
-  return line;
-}
-
 std::string keyOf(const SettingField& field, const Settings& settings) {
   return field.key == kDataFolderKey ? std::string(kDataFolderKey) + settings.dataDrive : std::string(field.key);
-}
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // "FILE:LINE: what" without the place: the screen says what.
@@ -85,7 +70,7 @@ std::string withoutPlace(const std::string& message, const fs::path& file) {
 bool editSettings(Module& module, Settings& settings, const Lookup& lookup) {
   KeyValueFile document;
   try {
-    document = KeyValueFile::parse(readFile(settings.file));
+    document = KeyValueFile::parse(readFileText(settings.file).value_or(""));
   } catch (const KeyValueError&) {
     return false;  // the file changed under the menu: it is read again at its next start
   }

@@ -49,10 +49,9 @@ class MenuPrograms : public ::testing::Test {
   }
 
   std::vector<std::string> environment(std::vector<std::string> extra = {}) const {
-    for (const char* entry : {"HOME=home", "XDG_CONFIG_HOME=config", "XDG_STATE_HOME=state"})
-      extra.push_back(
-          std::string(entry).replace(std::string(entry).find('=') + 1, std::string::npos,
-                                     (dir / (std::string(entry).substr(std::string(entry).find('=') + 1))).string()));
+    const std::pair<const char*, const char*> folders[] = {
+        {"HOME", "home"}, {"XDG_CONFIG_HOME", "config"}, {"XDG_STATE_HOME", "state"}};
+    for (const auto& [name, folder] : folders) extra.push_back(std::string(name) + "=" + (dir / folder).string());
     extra.push_back("TX_SETTINGS=" + (dir / "settings").string());
     extra.push_back("TX_NOW=1987-03-15 10:30:00");
     extra.push_back("TX_QUIET=1");
