@@ -9,6 +9,7 @@
 
 #include "frame/parameter_block.h"
 #include "host/drives.h"
+#include "host/file_handle.h"
 #include "host/printer_sink.h"
 #include "host/program_start.h"
 
@@ -190,12 +191,7 @@ void writeFileAtomically(const fs::path& path, const std::string& bytes) {
   const fs::path fresh = path.string() + ".new";
   const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw RunError("cannot write " + fresh.string() + ": " + std::strerror(errno));
-  int cause = 0;
-  for (std::size_t done = 0; done < bytes.size() && cause == 0;) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) done += static_cast<std::size_t>(n);
-    else if (n < 0 && errno != EINTR) cause = errno;
-  }
+  int cause = host::writeAll(fd, bytes).error;
   if (::close(fd) != 0 && cause == 0) cause = errno;
   if (cause == 0 && ::rename(fresh.c_str(), path.c_str()) != 0) cause = errno;
   if (cause != 0) {
