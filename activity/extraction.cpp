@@ -10,6 +10,7 @@
 #include "frame/error_messages.h"
 #include "frame/number_forms.h"
 #include "frame/screens.h"
+#include "frame/startup.h"
 #include "host/files.h"
 
 namespace tx::activity {
@@ -34,8 +35,8 @@ void Extraction::prepare() {
   selectDataFiles(module);
   activity_.board.clearWorkArea();
   window_ = ActivityWindow::of(selection_.reportYear, module.company().yearEndMonth());
-  openMaster(module, DataFile::Master1, "MASTER1.LDG", records::kMaster1Length);
-  openMaster(module, DataFile::Master2, "MASTER2.LDG", records::kMaster2Length);
+  openMaster(module, DataFile::Master1, kMaster1FileName, records::kMaster1Length);
+  openMaster(module, DataFile::Master2, kMaster2FileName, records::kMaster2Length);
 }
 
 ActivityList Extraction::extract(Phase phase) {

@@ -3,7 +3,8 @@
 // the pages and the attachment schedules print of it, taken from the record
 // the pass read, so that printing reads no record. A line list can hold
 // nearly every asset of a company, so the entry is compact: texts at their
-// fixed widths, amounts in their 8-byte stored form.
+// fixed widths, amounts in their 8-byte stored form, the Section 179 expense
+// in the 4 bytes of its single.
 #include <algorithm>
 #include <array>
 #include <cstddef>

@@ -1,7 +1,8 @@
 #include "form4562/page2.h"
 
-#include <array>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace tx::form4562 {
 
