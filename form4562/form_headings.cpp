@@ -2,17 +2,9 @@
 
 #include <string>
 
+#include "frame/function_library.h"
+
 namespace tx::form4562 {
-
-namespace {
-
-// Characters first..first+length-1 (1-based) of a text, as far as it has them.
-std::string_view mid(std::string_view text, std::size_t first, std::size_t length) {
-  if (first > text.size()) return {};
-  return text.substr(first - 1, length);
-}
-
-}  // namespace
 
 void yearPiece(FormLayout& out, const FormData& data, int column) {
   const std::string_view year = data.sequence.taxYear;

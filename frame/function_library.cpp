@@ -23,13 +23,12 @@ float swapAtHundreds(float n, float scale) {
   return (n - high * 100.0f) * scale + high;
 }
 
-// Characters first..first+length-1 (1-based) of text, as far as they exist.
+}  // namespace
+
 std::string_view mid(std::string_view text, std::size_t first, std::size_t length) {
   if (first > text.size()) return {};
   return text.substr(first - 1, length);
 }
-
-}  // namespace
 
 float sortableDate(float storedDate) { return swapAtHundreds(storedDate, 10000.0f); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small numeric and text conversions shared by the modules. All arithmetic
 // is in single precision, as the stored dates are singles.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ float sortableDate(float storedDate);
 float sortablePeriod(std::int16_t period);
 // (row, column), 1-based -> (row-1)*256 + (column-1).
 int packedPosition(int row, int column);
+// Characters first..first+length-1 (1-based) of a text, as far as it has them.
+std::string_view mid(std::string_view text, std::size_t first, std::size_t length);
 // Stored date -> "MM/DD/YY"; "00/00/00" below 1.
 std::string dateText(float storedDate);
 
