@@ -28,6 +28,8 @@ class CountingBackend : public host::ConsoleBackend {
   void discardTypeAhead() override { inner_->discardTypeAhead(); }
   void tone(int frequency, double ticks) override { inner_->tone(frequency, ticks); }
   void finish(host::Screen& screen) override { inner_->finish(screen); }
+  void finishInView(host::Screen& screen) override { inner_->finishInView(screen); }
+  std::string lostOutput() const override { return inner_->lostOutput(); }
 
  private:
   std::unique_ptr<host::ConsoleBackend> inner_;
