@@ -1,6 +1,6 @@
 #pragma once
 // A small file of the menu's read whole: its settings, a note, the answers
-// it keeps, a key script, a PDF document it measures.
+// it keeps, a PDF document it measures.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "menu/menu_host.h"
 
-#include "host/host_error.h"
+#include <algorithm>
+
 #include "host/key_script.h"
 #include "host/script_backend.h"
-#include "menu/file_text.h"
 
 namespace tx::menu {
 
@@ -28,16 +28,18 @@ class CountingBackend : public host::ConsoleBackend {
   void discardTypeAhead() override { inner_->discardTypeAhead(); }
   void tone(int frequency, double ticks) override { inner_->tone(frequency, ticks); }
   void finish(host::Screen& screen) override { inner_->finish(screen); }
+  void finishInView(host::Screen& screen) override { inner_->finishInView(screen); }
+  std::string lostOutput() const override { return inner_->lostOutput(); }
 
  private:
   std::unique_ptr<host::ConsoleBackend> inner_;
   std::shared_ptr<long> taken_;
 };
 
+// The key script as the modules read theirs, without the keys the menu
+// took before a module ran.
 std::vector<host::ScriptKey> scriptFrom(const std::filesystem::path& file, long skip) {
-  const std::optional<std::string> text = readFileText(file);
-  if (!text) throw host::HostSetupError("cannot read the key script " + file.string());
-  std::vector<host::ScriptKey> keys = host::parseKeyScript(*text);
+  std::vector<host::ScriptKey> keys = host::readKeyScript(file);
   keys.erase(keys.begin(), keys.begin() + std::min<long>(skip, static_cast<long>(keys.size())));
   return keys;
 }

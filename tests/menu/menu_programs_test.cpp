@@ -3,16 +3,22 @@
 // sequence file (as txmenu block and txmenu sequence print them), with the
 // keys a person would type; several companies run one after another; bad
 // input is said before any module starts and changes nothing. Interactive
-// runs: a module that never hands back is reported at the menu's next start.
+// runs: a module that never hands back is reported at the menu's next start;
+// the menu takes only a key script the modules would take.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "menu/settings.h"
+#include "tests/support/address_space_limit.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 #include "tools/data_set.h"
@@ -315,6 +321,54 @@ TEST_F(MenuPrograms, AModuleThatNeverHandsBackIsReportedAtTheNextStart) {
   EXPECT_EQ(txmenu({}, {"TX_KEYS=" + (dir / "menu.keys").string(), "TX_SCREEN=" + (dir / "last.log").string()}).status,
             0);
   EXPECT_NE(firstScreen(dir / "last.log")[1].find("R E P O R T I N G"), std::string::npos);
+}
+
+// Becomes txmenu, bounded in time and memory so that a key script it waits
+// for or reads without end fails the test instead of hanging it; its
+// standard error goes to `err`.
+[[noreturn]] void becomeBoundedTxmenu(const fs::path& folder, std::vector<std::string> environment,
+                                      const fs::path& err) {
+  ::alarm(10);
+  if (!test::limitAddressSpaceBeyondUse(rlim_t{256} << 20) || ::chdir(folder.c_str()) != 0) std::_Exit(126);
+  if (!std::freopen(err.c_str(), "w", stderr)) std::_Exit(126);
+  std::string program = (kPrograms / "txmenu").string();
+  char* argv[] = {program.data(), nullptr};
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  ::execve(argv[0], argv, envp.data());
+  std::_Exit(127);
+}
+
+TEST_F(MenuPrograms, TheMenuTakesOnlyAKeyScriptTheModulesWouldTake) {
+  ASSERT_EQ(::mkfifo((dir / "keys.fifo").c_str(), 0644), 0);
+  test::writeFile(dir / "menu.keys", "6\n");
+  const std::string d = dir.path().string();
+  const struct {
+    fs::path keys;
+    int status;
+    std::string err;
+  } cases[] = {
+      {dir / "keys.fifo", 2, "txmenu: the key script " + d + "/keys.fifo is not a regular file\n"},  // no writer
+      {"/dev/zero", 2, "txmenu: the key script /dev/zero is not a regular file\n"},                  // never ends
+      {dir.path(), 2, "txmenu: the key script " + d + " is not a regular file\n"},
+      {dir / "missing", 2, "txmenu: cannot open the key script " + d + "/missing: No such file or directory\n"},
+      {dir / "menu.keys", 0, ""},  // 6 quits the main menu
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const fs::path log = dir / "screens.log";
+    const std::vector<std::string> variables = environment({"TX_KEYS=" + c.keys.string(), "TX_SCREEN=" + log.string()});
+    EXPECT_EXIT(becomeBoundedTxmenu(dir.path(), variables, dir / "stderr.txt"), ::testing::ExitedWithCode(c.status),
+                "");
+    EXPECT_EQ(test::readFile(dir / "stderr.txt"), c.err);
+    // A refused script stops the menu before its first screen.
+    EXPECT_EQ(fs::exists(log), c.status == 0);
+    if (c.status == 0) {
+      EXPECT_NE(firstScreen(log)[1].find("R E P O R T I N G"), std::string::npos);
+    }
+    fs::remove(log);
+  }
 }
 
 }  // namespace
