@@ -1,7 +1,8 @@
 // Every field of the company and both master records decoded from any
 // bytes, and every number form of the values: no read out of range, no
-// undefined behaviour, the MBF forms survive a round trip, and the fast
-// paths write what the general ones write.
+// undefined behaviour, the MBF forms survive a round trip, the fast
+// paths write what the general ones write, and so do the export's two
+// line writers.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "export/export_line.h"
 #include "export/stored_number_form.h"
 #include "frame/exact_value.h"
 #include "frame/mbf.h"
@@ -46,6 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& named : tx::records::assetFieldNames()) {
     view.text(named.field);
     useNumber(view.number(named.field), tx::Precision::Double);
+  }
+  // Both export line writers write the same line.
+  using tx::export_::LineWriter;
+  if (tx::export_::lineWriterAvailable(LineWriter::Vector)) {
+    char scalar[tx::export_::kExportLineRoom], vector[tx::export_::kExportLineRoom];
+    const std::string_view line(scalar, tx::export_::writeExportLine(scalar, view, LineWriter::Scalar));
+    if (line != std::string_view(vector, tx::export_::writeExportLine(vector, view, LineWriter::Vector))) std::abort();
   }
   if (size >= 8) {
     const long double single = tx::mbf::decodeSingle(data);
