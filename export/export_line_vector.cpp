@@ -30,13 +30,18 @@ namespace {
 using line_items::LineItem;
 using line_items::Write;
 
-// The numbers of a line are converted eight at a time, each in a 64-bit
-// lane: its stored bytes are read as the last bytes of the 8-byte word that
-// ends where the field ends, so that the exponent byte of either precision
-// is the word's top byte and its sign bit bit 55. A lane whose value is
-// not a whole number or a number of hundredths that the export writes as
-// such (the common values, see stored_form::writeWholeOrCents) is left to
-// the scalar writer.
+// A line is written in two steps. First its numbers are converted eight
+// at a time, each in a 64-bit lane, into a 16-byte slot holding its text
+// and comma: a number's stored bytes are read as the last bytes of the
+// 8-byte word that ends where its field ends, so that the exponent byte of
+// either precision is the word's top byte and its sign bit bit 55 (an
+// integer's two bytes are the word's top two). Only the common values are
+// converted (whole numbers and numbers of hundredths that the export
+// writes as such, see stored_form::writeWholeOrCents, zeros and integers);
+// a lane holding any other value is marked for the scalar writer. Then the
+// items are laid out in order: texts as the scalar writer writes them,
+// numbers from their slots or, those marked, by the scalar writer. A line
+// with few numbers other than zero goes to the scalar writer whole.
 constexpr std::size_t kLanes = 8;
 
 // What the conversion of a group of eight numbers needs to know of them.
