@@ -45,7 +45,7 @@ bool lineWriterAvailable(LineWriter writer) {
   return writer == LineWriter::Scalar;
 }
 
-char* writeExportLine(char* out, records::AssetView asset, LineWriter writer) {
+char* writeExportLine(char* out, records::AssetView asset, [[maybe_unused]] LineWriter writer) {
 #if TX_VECTOR_LINES
   char* end = writer == LineWriter::Vector ? writeVectorLineItems(out, asset) : writeScalarLineItems(out, asset);
 #else

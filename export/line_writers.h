@@ -5,10 +5,12 @@
 // processors that have the instructions it uses.
 #include "frame/records.h"
 
+#if !defined(TX_VECTOR_LINES)  // settable from outside to build without the vector writer
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TX_VECTOR_LINES 1
 #else
 #define TX_VECTOR_LINES 0
+#endif
 #endif
 
 namespace tx::export_ {

@@ -126,22 +126,20 @@ std::string lineOf(const records::AssetRecords& asset, LineWriter writer) {
 }
 
 TEST(ExportLine, TheVectorWriterWritesWhatTheScalarWriterWrites) {
-#if TX_VECTOR_LINES
   if (!lineWriterAvailable(LineWriter::Vector)) GTEST_SKIP() << "this processor does not run the vector writer";
   NumberDraws draws(20261226);
-  int converted = 0, handedOn = 0;
+  int converted = 0;
   for (int n = 0; n < 30000; ++n) {
     const double dense = (n % 4 == 0) ? 0.3 : 1.0;
     const records::AssetRecords asset = drawnAsset(draws, dense);
     ASSERT_EQ(lineOf(asset, LineWriter::Vector), lineOf(asset, LineWriter::Scalar)) << "asset " << n;
-    ++(vectorWriterConverts(records::AssetView(asset)) ? converted : handedOn);
+#if TX_VECTOR_LINES
+    converted += vectorWriterConverts(records::AssetView(asset));
+#endif
   }
   // Both ways through the vector writer were taken, each many times.
   EXPECT_GT(converted, 15000);
-  EXPECT_GT(handedOn, 5000);
-#else
-  EXPECT_FALSE(lineWriterAvailable(LineWriter::Vector));
-#endif
+  EXPECT_LT(converted, 25000);
 }
 
 }  // namespace
