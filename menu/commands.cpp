@@ -134,6 +134,7 @@ int interactive(bool handedBack, char** environment) {
   }
   host::installSignalHandlers();
   EndOfRun end;
+  std::string lost;  // what the screen log could not keep
   try {
     MenuHost menuHost(host::HostSettings::read(kEnvironment), last.keys);
     MenuSession session{menuHost, settings, folders, kEnvironment, environment};
@@ -145,10 +146,14 @@ int interactive(bool handedBack, char** environment) {
       end = endOfRun(stop);
     }
     menuHost.host().console().finish();
+    lost = menuHost.host().console().lostOutput();
   } catch (const host::HostSetupError& error) {
     return complain(error.what());
   }
-  if (!end.reason.empty()) complain(end.reason);
+  // As a module ends: one line for why the session ended early and what it
+  // lost, and a session that would end 0 ends as an incomplete one.
+  if (end.status == 0 && !lost.empty()) end.status = kExitIncomplete;
+  RunEnding("txmenu").say(end.reason, lost);
   return end.status;
 }
 
