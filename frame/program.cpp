@@ -188,8 +188,7 @@ const char* environmentValue(const char* name) { return std::getenv(name); }
 }  // namespace
 
 int runReport(Module& module, Report& report) {
-  int status = 0;
-  std::string reason;  // why the run ended early
+  EndOfRun end;
   bool fatal = false;
   try {
     try {
@@ -201,7 +200,7 @@ int runReport(Module& module, Report& report) {
     } catch (const LeaveForMenu&) {}
     for (;;) {
       try {
-        status = report.returnToMenu();
+        end.status = report.returnToMenu();
         break;
       } catch (const LeaveForMenu&) {
         // Left again while returning (an exit from the recovery, F10): start over.
@@ -210,21 +209,16 @@ int runReport(Module& module, Report& report) {
     if (const int signal = host::stopSignal(); signal != 0) throw host::StopRequest{signal};
   } catch (const FatalStop& stop) {
     fatal = true;  // its screen waits for no key: it must stay in view
-    reason = "stopped: " + stop.reason;
-    status = stop.exitStatus;
+    end = {"stopped: " + stop.reason, stop.exitStatus};
   } catch (const host::ScriptExhausted& exhausted) {
-    reason = exhausted.what();
-    status = kExitScriptRanOut;
+    end = endOfRun(exhausted);
   } catch (const host::StopRequest& stop) {
-    reason = "stopped by " + std::string(host::stopSignalName(stop.signal));
-    status = host::stopExitStatus(stop.signal);
+    end = endOfRun(stop);
   } catch (const host::HostSetupError& error) {
-    reason = error.what();
-    status = kExitSetUpError;
+    end = {error.what(), kExitSetUpError};
   } catch (const std::bad_alloc&) {
     // Only where no recovery answers it any more: on the way to the menu.
-    reason = "stopped: out of memory";
-    status = kExitFatal;
+    end = {"stopped: out of memory", kExitFatal};
   }
   // Buffered lines are written here, and the terminal is given back before
   // any line goes to standard error, so that it stays below the shell's screen.
@@ -233,9 +227,9 @@ int runReport(Module& module, Report& report) {
   // One rule for every ending: what the run leaves incomplete is said once,
   // and a run that would end 0 ends 4 instead.
   const std::string incomplete = module.whatIsIncomplete();
-  if (status == 0 && !incomplete.empty()) status = kExitIncomplete;
-  module.ending().say(reason, incomplete);
-  return status;
+  if (end.status == 0 && !incomplete.empty()) end.status = kExitIncomplete;
+  module.ending().say(end.reason, incomplete);
+  return end.status;
 }
 
 int runProgram(const ProgramInfo& program, const ReportMaker& makeReport, int argc, char** argv) {

@@ -3,7 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "frame/exit_status.h"
+#include "host/script_backend.h"
+#include "host/signals.h"
+
 namespace tx {
+
+EndOfRun endOfRun(const host::ScriptExhausted& exhausted) { return {exhausted.what(), kExitScriptRanOut}; }
+
+EndOfRun endOfRun(const host::StopRequest& stop) {
+  return {"stopped by " + std::string(host::stopSignalName(stop.signal)), host::stopExitStatus(stop.signal)};
+}
 
 void RunEnding::noteSetupProblem(Step step, std::string line) {
   forget(step);

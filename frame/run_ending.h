@@ -12,7 +12,23 @@
 
 #include "frame/steps.h"
 
+namespace tx::host {
+class ScriptExhausted;
+struct StopRequest;
+}  // namespace tx::host
+
 namespace tx {
+
+// How a run ends: why it ended early (empty when it did not) and its exit
+// status.
+struct EndOfRun {
+  std::string reason;
+  int status = 0;
+};
+// The endings the host brings about, the same in every program: the key
+// script had no key left for a prompt, or a stop signal arrived.
+EndOfRun endOfRun(const host::ScriptExhausted& exhausted);
+EndOfRun endOfRun(const host::StopRequest& stop);
 
 class RunEnding {
  public:

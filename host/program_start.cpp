@@ -38,22 +38,29 @@ int startDirectly(std::vector<char*>& argv, bool searchPath) {
     ::execv(argv[0], argv.data());
     return errno;
   }
-  const char* path = std::getenv("PATH");
-  std::string_view folders = path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
   int failure = ENOENT;
-  while (true) {
-    const std::size_t colon = folders.find(':');
-    const std::string_view folder = folders.substr(0, colon);
-    const std::string file = std::string(folder.empty() ? "." : folder) + "/" + std::string(name);
+  for (const std::string& folder : commandFolders(std::getenv("PATH"))) {
+    const std::string file = folder + "/" + std::string(name);
     ::execv(file.c_str(), argv.data());
     if (errno == EACCES) failure = EACCES;                       // go on looking, as execvp does
     else if (errno != ENOENT && errno != ENOTDIR) return errno;  // found, but it cannot start
-    if (colon == std::string_view::npos) return failure;
-    folders.remove_prefix(colon + 1);
   }
+  return failure;
 }
 
 }  // namespace
+
+std::vector<std::string> commandFolders(const char* path) {
+  std::string_view entries = path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
+  std::vector<std::string> folders;
+  while (true) {
+    const std::size_t colon = entries.find(':');
+    const std::string_view folder = entries.substr(0, colon);
+    folders.emplace_back(folder.empty() ? "." : folder);
+    if (colon == std::string_view::npos) return folders;
+    entries.remove_prefix(colon + 1);
+  }
+}
 
 int replaceProcess(std::vector<std::string> words, bool searchPath) {
   if (words.empty()) return ENOENT;

@@ -19,6 +19,11 @@ std::vector<char*> argumentVector(std::vector<std::string>& words);
 // ENOEXEC for a file that is not a program of this host.
 int replaceProcess(std::vector<std::string> words, bool searchPath);
 
+// The folders a command is looked for in, in order, as execvp looks:
+// those of `path` (PATH's value; an empty entry is the current folder),
+// or /usr/local/bin, /usr/bin and /bin when it is unset or empty.
+std::vector<std::string> commandFolders(const char* path);
+
 // True when the host can run the file as a program.
 bool isExecutableFile(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/exit_status.h"
+#include "frame/run_ending.h"
 #include "host/drives.h"
 #include "host/host_error.h"
 #include "host/script_backend.h"
@@ -132,26 +133,28 @@ int interactive(bool handedBack, char** environment) {
     return complain(error.what());
   }
   host::installSignalHandlers();
-  std::string message;
-  int status = 0;
+  EndOfRun end;
+  std::string lost;  // what the screen log could not keep
   try {
     MenuHost menuHost(host::HostSettings::read(kEnvironment), last.keys);
     MenuSession session{menuHost, settings, folders, kEnvironment, environment};
     try {
-      status = runMenu(session, last.result);
+      end.status = runMenu(session, last.result);
     } catch (const host::ScriptExhausted& exhausted) {
-      message = exhausted.what();
-      status = kExitScriptRanOut;
+      end = endOfRun(exhausted);
     } catch (const host::StopRequest& stop) {
-      message = "stopped by " + std::string(host::stopSignalName(stop.signal));
-      status = host::stopExitStatus(stop.signal);
+      end = endOfRun(stop);
     }
     menuHost.host().console().finish();
+    lost = menuHost.host().console().lostOutput();
   } catch (const host::HostSetupError& error) {
     return complain(error.what());
   }
-  if (!message.empty()) complain(message);
-  return status;
+  // As a module ends: one line for why the session ended early and what it
+  // lost, and a session that would end 0 ends as an incomplete one.
+  if (end.status == 0 && !lost.empty()) end.status = kExitIncomplete;
+  RunEnding("txmenu").say(end.reason, lost);
+  return end.status;
 }
 
 }  // namespace

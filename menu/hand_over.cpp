@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -105,6 +106,11 @@ std::string handOver(MenuHost& menuHost, const MenuFolders& folders, const Modul
   }
   close(log);
   menuHost.host().console().finish();
+  // What the menu's screen log lost is said as the module takes over, on
+  // the menu's own standard error, as a module says its own as the menu
+  // takes over from it.
+  if (const std::string lost = menuHost.host().console().lostOutput(); !lost.empty())
+    dprintf(note.savedStandardError, "txmenu: %s\n", lost.c_str());
   const std::string why = replaceProcessWith(run.program, {run.block}, moduleEnvironment(environment, variables));
   restore();
   std::error_code error;

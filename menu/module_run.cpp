@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <set>
@@ -30,19 +31,13 @@ std::string twoDigits(int value) {
 
 std::string flag(bool on) { return on ? "Y" : "N"; }
 
-// The file of a command: its path as given when it names one, else the
-// first executable of that name on PATH.
+// The file of a command: its path as given when it names one, else an
+// executable of that name where the module's start looks for it.
 bool commandExists(const std::string& command, const Lookup& lookup) {
   if (command.find('/') != std::string::npos) return host::isExecutableFile(command);
-  const char* path = lookup("PATH");
-  std::string_view folders = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
-  while (true) {
-    const std::size_t colon = folders.find(':');
-    const std::string folder(folders.substr(0, colon));
-    if (host::isExecutableFile((fs::path(folder.empty() ? "." : folder) / command).string())) return true;
-    if (colon == std::string_view::npos) return false;
-    folders.remove_prefix(colon + 1);
-  }
+  const std::vector<std::string> folders = host::commandFolders(lookup("PATH"));
+  return std::any_of(folders.begin(), folders.end(),
+                     [&](const std::string& folder) { return host::isExecutableFile(folder + "/" + command); });
 }
 
 // Variables of the inherited environment that the menu always sets itself

@@ -109,6 +109,56 @@ TEST(RunOutputs, AreCheckedBeforeTheModuleStarts) {
   EXPECT_THROW(exportOutput(s, 'C'), RunError);  // the program drive
 }
 
+// A printer command is looked for where the module that starts it looks:
+// the default folders when PATH is unset or empty (never the current
+// folder), the current folder for an empty entry of PATH.
+TEST(RunOutputs, APrinterCommandIsFoundWhereTheModuleLooksForIt) {
+  test::TempDir dir;
+  const auto program = [](const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    test::writeFile(file, "#!/bin/sh\n");
+    fs::permissions(file, fs::perms::owner_all);
+  };
+  program(dir / "bin" / "tx-printer-in-bin");
+  program(dir / "here" / "tx-printer-here");
+  const fs::path before = fs::current_path();
+  fs::current_path(dir / "here");
+  const std::string bin = (dir / "bin").string();
+  const struct {
+    std::optional<std::string> path;  // none: PATH is unset
+    std::string command;
+    bool found;
+  } cases[] = {
+      {std::nullopt, "sh", true},
+      {std::nullopt, "tx-printer-here", false},
+      {"", "sh", true},
+      {"", "tx-printer-here", false},
+      {"", "tx-printer-in-bin", false},
+      {bin, "tx-printer-in-bin", true},
+      {bin, "sh", false},
+      {bin, "tx-printer-here", false},
+      {bin + ":", "tx-printer-here", true},
+      {"/nonexistent::" + bin, "tx-printer-here", true},
+      {"/nonexistent::" + bin, "tx-printer-in-bin", true},
+  };
+  Settings s;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.value_or("(unset)") + " " + c.command);
+    const Lookup lookup = [&](const char* name) -> const char* {
+      return std::string_view(name) == "PATH" && c.path ? c.path->c_str() : nullptr;
+    };
+    s.printer = "|" + c.command + " -d office";
+    try {
+      EXPECT_EQ(printerOutput(s, reportInfo(Report::Activity), "/data/acme", lookup).kind, RunOutput::Kind::Command);
+      EXPECT_TRUE(c.found);
+    } catch (const RunError& error) {
+      EXPECT_FALSE(c.found);
+      EXPECT_EQ(error.what(), "the printer command " + c.command + " is not found");
+    }
+  }
+  fs::current_path(before);
+}
+
 TEST(ModuleEnvironment, HasTheRunsDrivesAndPrinterAndNoneOfTheCallers) {
   test::TempDir dir;
   Settings s;
