@@ -8,6 +8,7 @@ namespace tx::export_ {
 
 namespace {
 
+using detail::Uint128;
 using number_layout::decimalExponentEstimate;
 using number_layout::Form;
 using number_layout::formOf;
@@ -15,8 +16,6 @@ using number_layout::kPowersOfTen;
 using number_layout::layOutDigits;
 using stored_form::kZeroDigits;
 using stored_form::store;
-
-__extension__ typedef unsigned __int128 Uint128;
 
 // A stored value is m * 2^(x - 128 - w)
 // with its w-bit mantissa m (leading bit set) and exponent byte x, so it

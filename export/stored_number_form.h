@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "frame/exact_decimal.h"
 #include "frame/number_forms.h"
 #include "frame/number_layout.h"
 
@@ -72,7 +73,6 @@ inline constexpr std::array<CentsText, 100> kCentsTexts = [] {
 // that shift, 50 * 2^shift * 10^(e - 7). (For doubles half a unit of the
 // last place, 50, is always finer, see below.)
 inline constexpr std::array<std::uint64_t, 64> kSingleCentsReach = [] {
-  __extension__ typedef unsigned __int128 Wide;
   std::array<std::uint64_t, 64> reach{};
   for (int shift = 1; shift < 64; ++shift) {
     // The least value with this shift is 2^(23 - shift); e is its count of
@@ -81,13 +81,13 @@ inline constexpr std::array<std::uint64_t, 64> kSingleCentsReach = [] {
     if (shift <= 23) {
       for (std::uint64_t v = std::uint64_t{1} << (23 - shift); v != 0; v /= 10) ++e;
     } else {
-      Wide power = 1;
-      while (power < Wide{1} << (shift - 23)) power *= 10, --e;
+      detail::Uint128 power = 1;
+      while (power < detail::Uint128{1} << (shift - 23)) power *= 10, --e;
       ++e;
     }
-    Wide tenths = 1;  // 10^(7 - e)
+    detail::Uint128 tenths = 1;  // 10^(7 - e)
     for (int i = e; i < 7; ++i) tenths *= 10;
-    reach[static_cast<std::size_t>(shift)] = static_cast<std::uint64_t>((Wide{50} << shift) / tenths);
+    reach[static_cast<std::size_t>(shift)] = static_cast<std::uint64_t>((detail::Uint128{50} << shift) / tenths);
   }
   return reach;
 }();

@@ -102,7 +102,7 @@ void printPartI(FormLayout& out, const FormData& data) {
 // attachment, the date of its one asset, or stars when it has none.
 std::string_view classDate(const FormData& data, int slot) {
   if (slotOnAttachment(data.lines, slot)) return "See Attached";
-  if (data.lines.lists.slot(slot).count() == 1) return data.lines.firstDates[static_cast<std::size_t>(slot)];
+  if (const LineList& list = data.lines.lists.slot(slot); list.count() == 1) return list.begin()->dateText.view();
   return kNoDate;
 }
 

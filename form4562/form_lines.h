@@ -1,13 +1,12 @@
 #pragma once
 // What the line assignment leaves behind for the printed forms: the line
 // slots with their basis and deduction totals, the sixteen line lists (in
-// one line list store, each entry with what the pages print of its asset),
-// the first dates of slots 5 to 16 and the running totals. Amount sums that the form adds up are exact (ExactSum), the
+// one line list store, each entry with what the pages print of its asset)
+// and the running totals. Amount sums that the form adds up are exact (ExactSum), the
 // cost sums of the Section 179 lists included; the Section 179 expense amounts are IEEE singles, rounded after every
 // operation, as the records hold them.
 #include <array>
 #include <cstddef>
-#include <string>
 
 #include "form4562/line_list_store.h"
 #include "frame/exact_sum.h"
@@ -29,7 +28,7 @@ inline constexpr int kFirstMacrs = 9;
 inline constexpr int kLastMacrs = 16;
 inline constexpr int kAmortizationThisYear = 18;
 inline constexpr int kAmortizationBefore = 19;
-inline constexpr int kFirstWithList = 5;  // slots 5-16 keep a list and a first date
+inline constexpr int kFirstWithList = 5;  // slots 5-16 keep a list
 inline constexpr int kLastWithList = 16;
 inline constexpr int kCount = 19;
 }  // namespace slot
@@ -87,7 +86,6 @@ struct FormLines {
 
   std::array<SlotTotals, slot::kCount + 1> slots{};  // by slot number; 0 and 17 unused
   LineLists lists;
-  std::array<std::string, slot::kCount + 1> firstDates{};  // slots 5-16: date text of the first asset
   RunningTotals totals;
 
   SlotTotals& slotTotals(int number) { return slots.at(static_cast<std::size_t>(number)); }

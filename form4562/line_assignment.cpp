@@ -105,9 +105,7 @@ class Assignment {
   }
 
   int onSlotList(int number) {
-    LineList& list = lines_.lists.slot(number);
-    append(list);
-    if (list.count() == 1) lines_.firstDates.at(static_cast<std::size_t>(number)) = kept_.dateText.view();
+    append(lines_.lists.slot(number));
     return number;
   }
 

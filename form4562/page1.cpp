@@ -75,8 +75,8 @@ void acrsDatePiece(FormLayout& out, const FormData& data, int slotNumber) {
   }
   const bool lastRow = slotNumber == slot::kLastAcrs;
   if (slotOnAttachment(data.lines, slotNumber)) out.at(45, "See attached");
-  else if (data.lines.lists.slot(slotNumber).count() == 1)
-    out.at(lastRow ? 45 : 49, data.lines.firstDates.at(static_cast<std::size_t>(slotNumber)));
+  else if (const LineList& list = data.lines.lists.slot(slotNumber); list.count() == 1)
+    out.at(lastRow ? 45 : 49, list.begin()->dateText.view());
   else if (!lastRow) out.at(49, kNoDate);
 }
 

@@ -1,5 +1,6 @@
 #include "host/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tx::host {
@@ -41,9 +42,35 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 // clang-format on
+
+struct CodeOfGlyph {
+  char32_t glyph;
+  std::uint8_t code;
+};
+
+// Codes 1-255 by glyph, for the way back. Code 0 is left out: its blank is
+// code 32's.
+constexpr std::array<CodeOfGlyph, 255> kCodesByGlyph = [] {
+  std::array<CodeOfGlyph, 255> codes{};
+  for (std::size_t code = 1; code < 256; ++code) codes[code - 1] = {kGlyphs[code], static_cast<std::uint8_t>(code)};
+  std::sort(codes.begin(), codes.end(), [](CodeOfGlyph a, CodeOfGlyph b) { return a.glyph < b.glyph; });
+  return codes;
+}();
+static_assert(std::adjacent_find(kCodesByGlyph.begin(), kCodesByGlyph.end(),
+                                 [](CodeOfGlyph a, CodeOfGlyph b) { return a.glyph == b.glyph; }) ==
+                  kCodesByGlyph.end(),
+              "every glyph belongs to one code");
+
 }  // namespace
 
 char32_t cp437ToUnicode(std::uint8_t code) { return kGlyphs[code]; }
+
+std::optional<std::uint8_t> unicodeToCp437(char32_t cp) {
+  const auto* found = std::lower_bound(kCodesByGlyph.begin(), kCodesByGlyph.end(), cp,
+                                       [](CodeOfGlyph entry, char32_t glyph) { return entry.glyph < glyph; });
+  if (found == kCodesByGlyph.end() || found->glyph != cp) return std::nullopt;
+  return found->code;
+}
 
 void appendUtf8(std::string& out, std::uint8_t code) { appendUtf8CodePoint(out, kGlyphs[code]); }
 

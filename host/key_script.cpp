@@ -58,8 +58,10 @@ std::optional<Key> typedKey(std::string_view token) {
   else if (token.size() == 3 && (bytes[0] & 0xF0) == 0xE0)
     cp = ((bytes[0] & 0x0F) << 12) | ((bytes[1] & 0x3F) << 6) | (bytes[2] & 0x3F);
   else return std::nullopt;
-  for (int code = 128; code < 256; ++code)
-    if (cp437ToUnicode(static_cast<std::uint8_t>(code)) == cp) return Key::character(static_cast<std::uint8_t>(code));
+  // Codes 128-255 only: the glyphs of codes 1-31 and 127 (☺ for 1) are not
+  // read as keys.
+  const auto code = unicodeToCp437(cp);
+  if (code && *code >= 128) return Key::character(*code);
   return std::nullopt;
 }
 

@@ -109,14 +109,6 @@ std::optional<Key> asciiKey(std::uint8_t byte) {
   }
 }
 
-// The code page 437 code whose glyph is this non-ASCII character, if any.
-std::optional<std::uint8_t> unicodeToCp437(char32_t character) {
-  for (int code = 1; code < 256; ++code) {
-    if (cp437ToUnicode(static_cast<std::uint8_t>(code)) == character) return static_cast<std::uint8_t>(code);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::span<const KeySequence> commonKeySequences() { return kCommonSequences; }

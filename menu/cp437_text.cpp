@@ -1,27 +1,8 @@
 #include "menu/cp437_text.h"
 
-#include <map>
-
 #include "host/cp437.h"
 
 namespace tx::menu {
-
-namespace {
-
-// Every code point the code page shows, and its code; printable ASCII
-// stands for itself.
-const std::map<char32_t, char>& codes() {
-  static const std::map<char32_t, char> table = [] {
-    std::map<char32_t, char> t;
-    for (int code = 255; code >= 1; --code)
-      t[host::cp437ToUnicode(static_cast<std::uint8_t>(code))] = static_cast<char>(code);
-    for (int c = 32; c < 127; ++c) t[static_cast<char32_t>(c)] = static_cast<char>(c);
-    return t;
-  }();
-  return table;
-}
-
-}  // namespace
 
 std::optional<std::string> cp437FromUtf8(std::string_view text) {
   std::string out;
@@ -39,9 +20,9 @@ std::optional<std::string> cp437FromUtf8(std::string_view text) {
       if ((next & 0xC0) != 0x80) return std::nullopt;
       cp = (cp << 6) | (next & 0x3F);
     }
-    const auto code = codes().find(cp);
-    if (code == codes().end()) return std::nullopt;
-    out += code->second;
+    const auto code = host::unicodeToCp437(cp);
+    if (!code) return std::nullopt;
+    out += static_cast<char>(*code);
     i += static_cast<std::size_t>(extra) + 1;
   }
   return out;

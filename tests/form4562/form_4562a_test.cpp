@@ -41,11 +41,9 @@ TEST(Form4562A, TheWholeFormWithTwoSection179AssetsAndOneClassOfOneAndOneOfTwoAs
   FormLines& lines = fixture.lines;
   fixture.put(lines.lists.section179A, 1, 2);
   fixture.put(lines.lists.slot(9), 3);
-  lines.firstDates[9] = "04/01/86";
   lines.slotTotals(9).basis += 3000;
   lines.slotTotals(9).deduction += 1000;
   fixture.put(lines.lists.slot(10), 4, 5);
-  lines.firstDates[10] = "09/01/86";
   lines.slotTotals(10).basis += 8000;
   lines.slotTotals(10).deduction += 1600;
   lines.totals.macrsListedSection179 = 250;
@@ -100,7 +98,7 @@ TEST(Form4562A, TheWholeFormWithTwoSection179AssetsAndOneClassOfOneAndOneOfTwoAs
           .at(114, "(f) Deduction") +
       at(48, "in service").at(64, "other basis").at(82, "Period").at(95, "Method").at(117, "this year") +
       at(10, "7. (a)  3-year property")
-          .at(47, "04/01/86")
+          .at(47, "08/01/86")  // the date of asset 3, the class's one asset
           .at(59, field("$3,000.00"))
           .at(84, "3")
           .at(112, field("$1,000.00")) +

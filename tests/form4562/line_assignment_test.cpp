@@ -132,7 +132,7 @@ TEST(LineAssignmentTest, SlotTotalsListsFirstDatesAndSection179) {
   ASSERT_EQ(assignAsset(lines, kCalendar86, first), Assigned::Done);
   ASSERT_EQ(assignAsset(lines, kCalendar86, second), Assigned::Done);
   EXPECT_EQ(recordNumbers(lines.lists.slot(7)), (std::vector<long>{4, 9}));
-  EXPECT_EQ(lines.firstDates[7], "03/15/86");
+  EXPECT_EQ(lines.lists.slot(7).begin()->dateText.view(), "03/15/86");
   EXPECT_EQ(lines.slotTotals(7).basis.value(), 900 + 1000);  // the second has no expense to take off its cost
   EXPECT_EQ(lines.slotTotals(7).deduction.value(), 200);
   // Only the first had an expense: its basis is in the slot and its expense in Section 179.

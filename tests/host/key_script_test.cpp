@@ -34,7 +34,7 @@ TEST(KeyScript, ReadsCharactersKeyNamesTimedKeysAndComments) {
 }
 
 TEST(KeyScript, AnUnknownTokenNamesItsLine) {
-  for (const char* bad : {"<ENTER>\nab", "<F11>", "<NOPE>", "@0:<F10>", "@x:<F10>", "@5<F10>"}) {
+  for (const char* bad : {"<ENTER>\nab", "<F11>", "<NOPE>", "@0:<F10>", "@x:<F10>", "@5<F10>", "€", "☺"}) {
     EXPECT_THROW(parseKeyScript(bad), HostSetupError) << bad;
   }
   try {
