@@ -14,6 +14,7 @@
 #include "host/cp437.h"
 #include "host/file_handle.h"
 #include "host/host_error.h"
+#include "host/utf8.h"
 
 namespace tx::host {
 
@@ -52,15 +53,11 @@ std::optional<Key> typedKey(std::string_view token) {
     if (c > 32 && c < 127) return Key::character(c);
     return std::nullopt;
   }
-  char32_t cp = 0;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(token.data());
-  if (token.size() == 2 && (bytes[0] & 0xE0) == 0xC0) cp = ((bytes[0] & 0x1F) << 6) | (bytes[1] & 0x3F);
-  else if (token.size() == 3 && (bytes[0] & 0xF0) == 0xE0)
-    cp = ((bytes[0] & 0x0F) << 12) | ((bytes[1] & 0x3F) << 6) | (bytes[2] & 0x3F);
-  else return std::nullopt;
+  const Utf8Char character = decodeUtf8(token);
+  if (character.status != Utf8Char::Status::Complete || character.length != token.size()) return std::nullopt;
   // Codes 128-255 only: the glyphs of codes 1-31 and 127 (☺ for 1) are not
   // read as keys.
-  const auto code = unicodeToCp437(cp);
+  const auto code = unicodeToCp437(character.codePoint);
   if (code && *code >= 128) return Key::character(*code);
   return std::nullopt;
 }

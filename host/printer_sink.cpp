@@ -30,11 +30,6 @@ constexpr const char* kPdfPrinterName = "txpdf";
 
 constexpr const char* kPrinterVariable = "TX_PRINTER";
 
-bool isProgram(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
 std::string seconds(std::chrono::milliseconds time) {
   return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(time).count()) + " s";
 }
@@ -100,7 +95,7 @@ ProgramSearch findPdfPrinter(const std::filesystem::path& programFolder, std::st
     start = end + 1;
   }
   for (const std::filesystem::path& folder : search.looked) {
-    if (isProgram(folder / kPdfPrinterName)) {
+    if (isExecutableFile(folder / kPdfPrinterName)) {
       search.found = folder / kPdfPrinterName;
       break;
     }

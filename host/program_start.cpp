@@ -1,5 +1,6 @@
 #include "host/program_start.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -68,6 +69,10 @@ int replaceProcess(std::vector<std::string> words, bool searchPath) {
   return startDirectly(argv, searchPath);
 }
 
-bool isExecutableFile(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+bool isExecutableFile(const std::string& path) {
+  // access(X_OK) alone also holds for a folder, which execv never starts.
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
 
 }  // namespace tx::host

@@ -24,7 +24,8 @@ int replaceProcess(std::vector<std::string> words, bool searchPath);
 // or /usr/local/bin, /usr/bin and /bin when it is unset or empty.
 std::vector<std::string> commandFolders(const char* path);
 
-// True when the host can run the file as a program.
+// True when `path` is a regular file the host may run as a program (a
+// folder never is, whatever its mode).
 bool isExecutableFile(const std::string& path);
 
 }  // namespace tx::host

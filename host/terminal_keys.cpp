@@ -1,9 +1,7 @@
 #include "host/terminal_keys.h"
 
-#include <algorithm>
-#include <array>
-
 #include "host/cp437.h"
+#include "host/utf8.h"
 
 namespace tx::host {
 
@@ -85,17 +83,6 @@ constexpr KeyCapability kCapabilities[] = {
     {"kent", keys::Enter},
 };
 // clang-format on
-
-bool isContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
-
-// Length of the UTF-8 character a lead byte starts; 0 for a byte that
-// cannot start one (continuation bytes, overlong leads, beyond U+10FFFF).
-std::size_t utf8Length(std::uint8_t lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
 
 // The key a single byte below 128 gives, if any.
 std::optional<Key> asciiKey(std::uint8_t byte) {
@@ -189,24 +176,16 @@ KeyDecoder::Step KeyDecoder::decodeEscape() const {
 }
 
 KeyDecoder::Step KeyDecoder::decodeUtf8() const {
-  const auto lead = static_cast<std::uint8_t>(pending_[0]);
-  const std::size_t length = utf8Length(lead);
-  if (length == 0) return {Outcome::Drop, 1};
-  const std::size_t available = std::min(length, pending_.size());
-  for (std::size_t i = 1; i < available; ++i) {
-    if (!isContinuation(static_cast<std::uint8_t>(pending_[i]))) return {Outcome::Drop, i};
+  const Utf8Char character = host::decodeUtf8(pending_);
+  switch (character.status) {
+    case Utf8Char::Status::Incomplete:
+      return expired_ ? Step{Outcome::Drop, character.length} : Step{Outcome::NeedMore};
+    case Utf8Char::Status::Malformed: return {Outcome::Drop, character.length};
+    case Utf8Char::Status::Complete: break;
   }
-  if (available < length) return expired_ ? Step{Outcome::Drop, available} : Step{Outcome::NeedMore};
-
-  char32_t character = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) character = (character << 6) | (pending_[i] & 0x3F);
-  constexpr std::array<char32_t, 5> kSmallest = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid =
-      character >= kSmallest[length] && (character < 0xD800 || character > 0xDFFF) && character <= 0x10FFFF;
-  if (valid) {
-    if (auto code = unicodeToCp437(character)) return {Outcome::Complete, length, Key::character(*code)};
-  }
-  return {Outcome::Drop, length};
+  if (auto code = unicodeToCp437(character.codePoint))
+    return {Outcome::Complete, character.length, Key::character(*code)};
+  return {Outcome::Drop, character.length};
 }
 
 }  // namespace tx::host

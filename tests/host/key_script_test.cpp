@@ -34,7 +34,10 @@ TEST(KeyScript, ReadsCharactersKeyNamesTimedKeysAndComments) {
 }
 
 TEST(KeyScript, AnUnknownTokenNamesItsLine) {
-  for (const char* bad : {"<ENTER>\nab", "<F11>", "<NOPE>", "@0:<F10>", "@x:<F10>", "@5<F10>", "€", "☺"}) {
+  // Malformed UTF-8 is no key: "\xC3)" lacks its continuation byte, "\xE0\x83\xA9" is
+  // an overlong é.
+  for (const char* bad : {"<ENTER>\nab", "<F11>", "<NOPE>", "@0:<F10>", "@x:<F10>", "@5<F10>", "@5:", "€", "☺", "\xC3)",
+                          "\xE0\x83\xA9"}) {
     EXPECT_THROW(parseKeyScript(bad), HostSetupError) << bad;
   }
   try {

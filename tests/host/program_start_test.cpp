@@ -46,6 +46,24 @@ TEST(ProgramStart, ACommandIsLookedForOnThePath) {
   EXPECT_EQ(statusOfStarting({}, true), ENOENT);
 }
 
+TEST(ProgramStart, OnlyARegularFileWithTheExecuteBitIsAProgram) {
+  test::TempDir dir;
+  test::writeFile(dir / "program", "#!/bin/sh\n");
+  chmod((dir / "program").c_str(), 0755);
+  test::writeFile(dir / "text", "#!/bin/sh\n");
+  chmod((dir / "text").c_str(), 0644);
+  fs::create_directory(dir / "folder");
+  chmod((dir / "folder").c_str(), 0755);
+  const struct {
+    std::string name;
+    bool program;
+  } cases[] = {{"program", true}, {"folder", false}, {"text", false}, {"missing", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(isExecutableFile((dir / c.name).string()), c.program);
+  }
+}
+
 // Host::startMenu with TX_MENU set to `command`, in a child process: what it
 // wrote on a pipe (its hook's "before;", then the message of the set-up
 // error it ended with); only "before;" when the command replaced it.

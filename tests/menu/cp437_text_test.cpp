@@ -11,7 +11,9 @@ TEST(Cp437Text, CommandLineTextBecomesCodePage437Bytes) {
 }
 
 TEST(Cp437Text, TextTheReportsCannotHoldIsRefused) {
-  for (const char* text : {"5 €", "tab\there", "caf\xC3", "\xA9t\xC3\xA9", "\xFF"})
+  // Malformed UTF-8 too: overlong forms of "A" (two and four bytes) and of é.
+  for (const char* text :
+       {"5 €", "tab\there", "caf\xC3", "\xA9t\xC3\xA9", "\xFF", "\xC1\x81", "\xF0\x80\x81\x81", "\xE0\x83\xA9"})
     EXPECT_EQ(cp437FromUtf8(text), std::nullopt) << text;
 }
 

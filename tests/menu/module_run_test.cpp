@@ -121,6 +121,7 @@ TEST(RunOutputs, APrinterCommandIsFoundWhereTheModuleLooksForIt) {
   };
   program(dir / "bin" / "tx-printer-in-bin");
   program(dir / "here" / "tx-printer-here");
+  fs::create_directories(dir / "bin" / "tx-printer-folder");  // searchable, but no program
   const fs::path before = fs::current_path();
   fs::current_path(dir / "here");
   const std::string bin = (dir / "bin").string();
@@ -137,6 +138,7 @@ TEST(RunOutputs, APrinterCommandIsFoundWhereTheModuleLooksForIt) {
       {bin, "tx-printer-in-bin", true},
       {bin, "sh", false},
       {bin, "tx-printer-here", false},
+      {bin, "tx-printer-folder", false},
       {bin + ":", "tx-printer-here", true},
       {"/nonexistent::" + bin, "tx-printer-here", true},
       {"/nonexistent::" + bin, "tx-printer-in-bin", true},
