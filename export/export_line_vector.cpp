@@ -316,7 +316,9 @@ TX_VECTOR_CODE inline char* layOutItem(char* out, const std::uint8_t* const (&re
 template <const auto& line>
 constexpr int kFewNumbers = static_cast<int>(kSlots<line>.numbers * 5 / 8);
 
-// How many of the group's numbers are not zero.
+// How many of the group's numbers are not zero. The conversion reads the
+// words again: kept for it across the count, eight of them spill from the
+// registers, which measured three times slower.
 template <const auto& line, std::size_t g>
 TX_VECTOR_CODE inline int nonZeroNumbers(records::AssetView asset) {
   constexpr const Group& group = kGroups<line>[g];

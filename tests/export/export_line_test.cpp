@@ -100,9 +100,9 @@ class NumberDraws {
 // its other bytes anything.
 records::AssetRecords drawnAsset(NumberDraws& draws, double dense) {
   records::AssetRecords asset;
-  for (auto* record : {asset.master1.data(), asset.master2.data()})
-    for (std::size_t k = 0; k < (record == asset.master1.data() ? asset.master1.size() : asset.master2.size()); ++k)
-      record[k] = static_cast<std::uint8_t>(draws.below(256));
+  const auto anyByte = [&] { return static_cast<std::uint8_t>(draws.below(256)); };
+  std::generate(asset.master1.begin(), asset.master1.end(), anyByte);
+  std::generate(asset.master2.begin(), asset.master2.end(), anyByte);
   for (const auto& named : records::assetFieldNames()) {
     const records::Field& field = named.field;
     std::uint8_t* bytes =
