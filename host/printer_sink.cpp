@@ -85,15 +85,12 @@ std::filesystem::path runningProgramFolder() {
 ProgramSearch findPdfPrinter(const std::filesystem::path& programFolder, std::string_view searchPath) {
   ProgramSearch search;
   search.looked = {programFolder, (programFolder / ".." / "libexec" / "tallix").lexically_normal()};
-  for (std::size_t start = 0; !searchPath.empty() && start <= searchPath.size();) {
-    const std::size_t end = std::min(searchPath.find(':', start), searchPath.size());
-    const std::string_view entry = searchPath.substr(start, end - start);
-    const std::filesystem::path folder(entry.empty() ? "." : entry);  // an empty entry is the working folder
-    // Each folder once, where it comes first (a PATH often names one twice).
+  // PATH's folders (none when it is empty), each once, where it comes first (a PATH often names one twice).
+  const std::vector<std::string> onPath =
+      searchPath.empty() ? std::vector<std::string>{} : commandFolders(std::string(searchPath).c_str());
+  for (const std::filesystem::path folder : onPath)
     if (std::find(search.looked.begin(), search.looked.end(), folder) == search.looked.end())
       search.looked.push_back(folder);
-    start = end + 1;
-  }
   for (const std::filesystem::path& folder : search.looked) {
     if (isExecutableFile(folder / kPdfPrinterName)) {
       search.found = folder / kPdfPrinterName;
@@ -205,7 +202,10 @@ void PrinterSink::startCommand() {
   posix_spawn_file_actions_adddup2(&actions, readEnd.fd(), STDIN_FILENO);
   if (document.isOpen()) posix_spawn_file_actions_adddup2(&actions, document.fd(), STDOUT_FILENO);
   std::vector<char*> argv = argumentVector(words);
-  const int err = posix_spawnp(&child_, argv[0], &actions, nullptr, argv.data(), environ);
+  // Found where the host looks for every command it starts.
+  const std::string program = findCommand(words[0], std::getenv("PATH"));
+  const int err =
+      program.empty() ? ENOENT : posix_spawn(&child_, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (err != 0) {
     child_ = -1;

@@ -75,4 +75,11 @@ bool isExecutableFile(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
+std::string findCommand(const std::string& name, const char* path) {
+  if (name.find('/') != std::string::npos) return name;
+  for (const std::string& folder : commandFolders(path))
+    if (const std::string file = folder + "/" + name; isExecutableFile(file)) return file;
+  return {};
+}
+
 }  // namespace tx::host

@@ -28,4 +28,9 @@ std::vector<std::string> commandFolders(const char* path);
 // folder never is, whatever its mode).
 bool isExecutableFile(const std::string& path);
 
+// Where a command is run from: `name` itself when it names a file (holds a
+// "/"), else the first program of that name in commandFolders(path); empty
+// when there is none.
+std::string findCommand(const std::string& name, const char* path);
+
 }  // namespace tx::host

@@ -31,13 +31,10 @@ std::string twoDigits(int value) {
 
 std::string flag(bool on) { return on ? "Y" : "N"; }
 
-// The file of a command: its path as given when it names one, else an
-// executable of that name where the module's start looks for it.
+// A command the module can start: found where the host looks for it, a
+// program.
 bool commandExists(const std::string& command, const Lookup& lookup) {
-  if (command.find('/') != std::string::npos) return host::isExecutableFile(command);
-  const std::vector<std::string> folders = host::commandFolders(lookup("PATH"));
-  return std::any_of(folders.begin(), folders.end(),
-                     [&](const std::string& folder) { return host::isExecutableFile(folder + "/" + command); });
+  return host::isExecutableFile(host::findCommand(command, lookup("PATH")));
 }
 
 // Variables of the inherited environment that the menu always sets itself

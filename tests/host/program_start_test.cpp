@@ -46,6 +46,37 @@ TEST(ProgramStart, ACommandIsLookedForOnThePath) {
   EXPECT_EQ(statusOfStarting({}, true), ENOENT);
 }
 
+// Every command the host starts (a menu program, a printer command) and
+// the menu's check of a printer command are found the same way.
+TEST(ProgramStart, ACommandIsFoundAsTheFirstProgramOfItsNameInThePathFolders) {
+  test::TempDir first, second;
+  for (const fs::path& dir : {first.path(), second.path()}) {
+    test::writeFile(dir / "program", "#!/bin/sh\n");
+    chmod((dir / "program").c_str(), 0755);
+  }
+  fs::create_directory(first / "folder");
+  chmod((first / "folder").c_str(), 0755);
+  test::writeFile(first / "text", "#!/bin/sh\n");
+  const std::string path = first.path().string() + ":" + second.path().string();
+  const struct {
+    std::string name;
+    const char* path;
+    std::string found;
+  } cases[] = {
+      {"program", path.c_str(), (first / "program").string()},  // the first folder that has it
+      {"folder", path.c_str(), ""},                             // a folder is no program
+      {"text", path.c_str(), ""},                               // nor a file without the execute bit
+      {"missing", path.c_str(), ""},
+      {"program", "", ""},                       // an empty PATH: the default folders, not the current folder
+      {"some/file", path.c_str(), "some/file"},  // a file named by its path is run as named
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + " on '" + c.path + "'");
+    EXPECT_EQ(findCommand(c.name, c.path), c.found);
+  }
+  EXPECT_TRUE(findCommand("sh", nullptr).ends_with("/sh"));  // PATH unset: the default folders
+}
+
 TEST(ProgramStart, OnlyARegularFileWithTheExecuteBitIsAProgram) {
   test::TempDir dir;
   test::writeFile(dir / "program", "#!/bin/sh\n");
