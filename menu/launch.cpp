@@ -11,8 +11,6 @@ namespace tx::menu {
 
 namespace {
 
-constexpr int kCannotStart = 127;
-
 // argv and envp for execve, over strings it keeps.
 struct ExecVectors {
   ExecVectors(const std::filesystem::path& program, const std::vector<std::string>& arguments,

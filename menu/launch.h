@@ -8,6 +8,9 @@
 
 namespace tx::menu {
 
+// The status of a run whose program could not start (as a shell says it).
+inline constexpr int kCannotStart = 127;
+
 // Replaces this process by the program. Returns only when it cannot start:
 // what went wrong.
 std::string replaceProcessWith(const std::filesystem::path& program, const std::vector<std::string>& arguments,
@@ -15,7 +18,7 @@ std::string replaceProcessWith(const std::filesystem::path& program, const std::
 
 // Runs the program with standard input from /dev/null (no terminal) and
 // waits for it: its exit status, 128 + the signal when a signal ended it,
-// 127 when it could not start. Its standard output goes to our standard
+// kCannotStart when it could not start. Its standard output goes to our standard
 // error when `outputToStandardError` (standard output is for what the menu
 // says).
 int runAndWait(const std::filesystem::path& program, const std::vector<std::string>& arguments,

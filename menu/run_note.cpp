@@ -8,6 +8,7 @@
 #include "frame/exit_status.h"
 #include "menu/file_text.h"
 #include "menu/key_value_file.h"
+#include "menu/launch.h"
 
 namespace tx::menu {
 
@@ -155,7 +156,7 @@ RunEnd endOfStatus(int status) {
     case kExitSetUpError: return RunEnd::SetUpError;
     case kExitScriptRanOut: return RunEnd::Unanswered;
     case kExitIncomplete: return RunEnd::CutShort;
-    case 127: return RunEnd::NotStarted;
+    case kCannotStart: return RunEnd::NotStarted;
     default: return status > 128 ? RunEnd::Stopped : RunEnd::Fatal;
   }
 }
