@@ -21,10 +21,6 @@ constexpr int kProgressRow = 17;
 constexpr int kTextSortFull = 2;
 constexpr int kAscending = 0;
 
-void openMaster(Module& module, DataFile file, std::string_view name, std::size_t length) {
-  module.run(Step::OpenMaster, [&] { module.channels().open(file, module.drives(), module.dataFile(name), length); });
-}
-
 }  // namespace
 
 Extraction::Extraction(ActivityModule& activity, const ReportSelection& selection)
@@ -35,8 +31,8 @@ void Extraction::prepare() {
   selectDataFiles(module);
   activity_.board.clearWorkArea();
   window_ = ActivityWindow::of(selection_.reportYear, module.company().yearEndMonth());
-  openMaster(module, DataFile::Master1, kMaster1FileName, records::kMaster1Length);
-  openMaster(module, DataFile::Master2, kMaster2FileName, records::kMaster2Length);
+  openMasterChannel(module, DataFile::Master1);
+  openMasterChannel(module, DataFile::Master2);
 }
 
 ActivityList Extraction::extract(Phase phase) {

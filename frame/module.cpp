@@ -17,7 +17,7 @@
 namespace tx {
 
 struct Module::State {
-  explicit State(const std::string& programName) : ending(programName) {}
+  explicit State(std::string_view programName) : ending(std::string(programName)) {}
 
   std::array<host::Failpoint, kStepCount> failpoints;
   Channels channels;
@@ -31,10 +31,7 @@ struct Module::State {
 };
 
 Module::Module(host::Host& host, ParameterBlock params, std::string_view programName)
-    : host_(host),
-      params_(std::move(params)),
-      programName_(programName),
-      state_(std::make_unique<State>(programName_)) {
+    : host_(host), params_(std::move(params)), state_(std::make_unique<State>(programName)) {
   for (const auto& failpoint : host.failpoints()) {
     state_->failpoints[static_cast<std::size_t>(failpointStep(failpoint.step))] = host::Failpoint(failpoint);
   }

@@ -69,7 +69,6 @@ class Module {
   host::Console& console();
   host::Drives& drives();
   const ParameterBlock& params() const { return params_; }
-  const std::string& programName() const { return programName_; }
   Channels& channels();
 
   // The DOS version and the current drive, asked for as start-up begins;
@@ -156,7 +155,6 @@ class Module {
 
   host::Host& host_;
   ParameterBlock params_;
-  std::string programName_;
   // The step runs (again): what it lacked before may be there now. Its
   // failpoint fails the run of the step (IoError) when it says so.
   void beginStep(Step step);

@@ -75,11 +75,11 @@ void dataDisketteNotLoaded(Module& module) {
   throw LeaveForMenu{};
 }
 
-// Opens a master file; a missing one is left behind as an empty file.
-void openMaster(Module& module, DataFile which, std::string_view name, std::size_t recordLength) {
-  Channels& channels = module.channels();
-  module.run(Step::OpenMaster, [&] { channels.open(which, module.drives(), module.dataFile(name), recordLength); });
-  if (channels.file(which).length() == 0) noFixedAssets(module);
+// Opens a master file; an empty one (or a missing one, left behind empty)
+// means the diskette holds no assets.
+void openMaster(Module& module, DataFile which) {
+  openMasterChannel(module, which);
+  if (module.channels().file(which).length() == 0) noFixedAssets(module);
 }
 
 }  // namespace
@@ -141,6 +141,13 @@ bool openCompanyChannel(Module& module, std::size_t recordLength) {
   return channels.file(DataFile::Company).length() != 0;
 }
 
+void openMasterChannel(Module& module, DataFile which) {
+  const bool first = which == DataFile::Master1;
+  const std::string_view name = first ? kMaster1FileName : kMaster2FileName;
+  const std::size_t length = first ? records::kMaster1Length : records::kMaster2Length;
+  module.run(Step::OpenMaster, [&] { module.channels().open(which, module.drives(), module.dataFile(name), length); });
+}
+
 void removeEmptyCompanyFile(Module& module) {
   module.channels().close(DataFile::Company);
   module.run(Step::DeleteCompany, [&] { host::deleteFile(module.drives(), module.dataFile(kCompanyFileName)); });
@@ -160,8 +167,8 @@ void openCompanyFile(Module& module, std::size_t recordLength) {
 }
 
 void openMasterFiles(Module& module) {
-  openMaster(module, DataFile::Master1, kMaster1FileName, records::kMaster1Length);
-  openMaster(module, DataFile::Master2, kMaster2FileName, records::kMaster2Length);
+  openMaster(module, DataFile::Master1);
+  openMaster(module, DataFile::Master2);
 }
 
 void prepareKeyboard(Module& module) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "frame/channels.h"
 #include "frame/module.h"
 #include "frame/sequence_file.h"
 
@@ -45,6 +46,9 @@ void selectDataDirectory(Module& module);
 // Opens the company file (step OpenCompany) as the module's company channel;
 // false when it is empty (or was missing, and so was created empty).
 bool openCompanyChannel(Module& module, std::size_t recordLength);
+// Opens master file 1 or 2 (step OpenMaster) as its channel; a missing one
+// is left behind as an empty file.
+void openMasterChannel(Module& module, DataFile which);
 // Closes the empty company file and removes it (step DeleteCompany).
 void removeEmptyCompanyFile(Module& module);
 // Reads the first `recordLength` bytes of record 1 of the open company
