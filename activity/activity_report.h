@@ -1,7 +1,6 @@
 #pragma once
 // The activity report as a report of the frame (frame/program.h): it owns
 // the activity module's own values for the whole run.
-#include <cstddef>
 
 #include "activity/activity_module.h"
 #include "frame/program.h"

@@ -18,10 +18,10 @@ void MessageBoard::setAttributes(int normalForeground, int highlight, int backgr
 }
 
 void MessageBoard::showMessages(std::span<const MessageEntry> messages, std::uint8_t attribute, Placing placing,
-                                std::optional<int> count) {
+                                int count) {
   int k = 0;
   for (const MessageEntry& message : messages) table_.entry(++k) = message;
-  messageCount_ = std::max(k, count.value_or(0));
+  messageCount_ = std::max(k, count);
   for (k = 1; k <= messageCount_; ++k) {
     MessageEntry& entry = table_.entry(k);
     if (placing == Placing::Centred) entry.column = centredColumn(entry.text.size());

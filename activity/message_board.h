@@ -5,7 +5,6 @@
 // work areas and the frame itself all go through it.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,7 +71,7 @@ class MessageBoard {
   // from before are shown again) are centred on the 78 columns of the frame
   // when `placing` says so, and written in `attribute`.
   void showMessages(std::span<const MessageEntry> messages, std::uint8_t attribute, Placing placing = Placing::AsGiven,
-                    std::optional<int> count = std::nullopt);
+                    int count = 0);
   // How many entries the last show wrote, and an entry as it stands.
   int messageCount() const { return messageCount_; }
   const MessageEntry& entry(int k) const { return table_.entry(k); }

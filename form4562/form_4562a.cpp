@@ -102,8 +102,7 @@ void printPartI(FormLayout& out, const FormData& data) {
 // attachment, the date of its one asset, or stars when it has none.
 std::string_view classDate(const FormData& data, int slot) {
   if (slotOnAttachment(data.lines, slot)) return "See Attached";
-  if (const LineList& list = data.lines.lists.slot(slot); list.count() == 1) return list.begin()->dateText.view();
-  return kNoDate;
+  return singleAssetDate(data.lines, slot).value_or(kNoDate);
 }
 
 // A total line of Part II: the amount follows the line number directly.

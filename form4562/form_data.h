@@ -4,6 +4,7 @@
 // with what they keep of their assets, running totals), the listed-property
 // totals, the form totals, which lists the forms send to an attachment
 // schedule, and the texts of the headings.
+#include <optional>
 #include <string_view>
 
 #include "form4562/form_lines.h"
@@ -22,6 +23,12 @@ inline constexpr long kAmortizationOnPage1 = 2;    // Form 4562 Part II line 1
 // A slot of 5 to 16 with more than one asset is "See Attached" (or "See
 // attached") on its row; a single asset shows its date there instead.
 inline bool slotOnAttachment(const FormLines& lines, int slot) { return lines.lists.slot(slot).count() > 1; }
+// The date of a slot's single asset; none for an empty slot or one on an attachment.
+inline std::optional<std::string_view> singleAssetDate(const FormLines& lines, int slot) {
+  const LineList& list = lines.lists.slot(slot);
+  if (list.count() != 1) return std::nullopt;
+  return list.begin()->dateText.view();
+}
 
 // The attachment schedules the run prints, in this order after Form 4562-A.
 struct Attachments {

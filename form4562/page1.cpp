@@ -75,8 +75,7 @@ void acrsDatePiece(FormLayout& out, const FormData& data, int slotNumber) {
   }
   const bool lastRow = slotNumber == slot::kLastAcrs;
   if (slotOnAttachment(data.lines, slotNumber)) out.at(45, "See attached");
-  else if (const LineList& list = data.lines.lists.slot(slotNumber); list.count() == 1)
-    out.at(lastRow ? 45 : 49, list.begin()->dateText.view());
+  else if (const auto date = singleAssetDate(data.lines, slotNumber)) out.at(lastRow ? 45 : 49, *date);
   else if (!lastRow) out.at(49, kNoDate);
 }
 

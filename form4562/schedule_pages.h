@@ -4,7 +4,6 @@
 // the rows raise; a page break is simply another header. The line count is
 // the layout's, not the number of lines sent: the amounts below say how far
 // a header and a row count, and each schedule when a row breaks the page.
-#include <cstdint>
 #include <span>
 #include <string_view>
 

@@ -7,6 +7,10 @@ namespace tx {
 
 std::string lineCount(std::uint64_t lines) { return std::to_string(lines) + (lines == 1 ? " line" : " lines"); }
 
+std::string printoutCutShort(std::uint64_t lines) {
+  return "the printout is incomplete: printing was cut short after " + lineCount(lines);
+}
+
 void Channels::open(DataFile which, const host::Drives& drives, std::string_view name, std::size_t recordLength) {
   data(which).emplace(drives, name, recordLength);
 }

@@ -31,6 +31,8 @@ class OutputFile {
 
 // "1 line", "2 lines": how far an output or a printout got.
 std::string lineCount(std::uint64_t lines);
+// What a printout cut short after `lines` lines lacks.
+std::string printoutCutShort(std::uint64_t lines);
 
 class Channels {
  public:

@@ -107,8 +107,7 @@ void Module::noteIncomplete(std::string line) {
 
 std::string Module::whatIsIncomplete() const {
   std::vector<std::string> parts = state_->incomplete;
-  if (state_->unfinished.test(static_cast<std::size_t>(Step::OpenPrinter)))
-    parts.emplace_back("the printout is incomplete: printing was cut short after 0 lines");
+  if (state_->unfinished.test(static_cast<std::size_t>(Step::OpenPrinter))) parts.push_back(printoutCutShort(0));
   if (!state_->channels.cutShort().empty()) parts.push_back(state_->channels.cutShort());
   if (std::string lost = host_.console().lostOutput(); !lost.empty()) parts.push_back(std::move(lost));
   std::string line;

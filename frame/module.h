@@ -7,7 +7,6 @@
 // host, the channels, the company record and the run's ending without
 // their definitions: code that uses them includes host/host.h,
 // frame/channels.h, frame/records.h or frame/run_ending.h itself.
-#include <cstddef>
 #include <memory>
 #include <new>
 #include <optional>

@@ -3,9 +3,7 @@
 // put numbers in place from what they know of a value: the form of each
 // precision, the decimal exponent estimate, the layout of rounded digits and
 // the general path from an exact binary value.
-#include <array>
 #include <cstddef>
-#include <cstdint>
 
 #include "frame/exact_decimal.h"
 #include "frame/number_forms.h"

@@ -47,7 +47,7 @@ void PrinterChannel::abandon() noexcept {
   if (!sink_) return;
   sink_->close();
   Channels& channels = module_.channels();
-  channels.noteCutShort("the printout is incomplete: printing was cut short after " + lineCount(sink_->linesSent()));
+  channels.noteCutShort(printoutCutShort(sink_->linesSent()));
   if (!sink_->closeNote().empty()) channels.noteCutShort(sink_->closeNote());
   release();
 }

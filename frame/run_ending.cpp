@@ -18,12 +18,10 @@ EndOfRun endOfRun(const host::StopRequest& stop) {
 void RunEnding::noteSetupProblem(Step step, std::string line) {
   forget(step);
   problems_.emplace_back(step, std::move(line));
-  pending_.set(static_cast<std::size_t>(step));
 }
 
 void RunEnding::forget(Step step) {
   std::erase_if(problems_, [step](const auto& problem) { return problem.first == step; });
-  pending_.reset(static_cast<std::size_t>(step));
 }
 
 bool RunEnding::firstTime(const std::string& text) {

@@ -5,7 +5,6 @@
 // left incomplete (one line), then one line for each step the run did not
 // get past for want of something the host was to give (the DOS name, the
 // host path and the variable or setting behind it).
-#include <bitset>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +39,7 @@ class RunEnding {
   // The step runs again: what it lacked may be there now; a failure notes
   // it again.
   void stepRuns(Step step) {
-    if (pending_.test(static_cast<std::size_t>(step))) forget(step);
+    if (!problems_.empty()) forget(step);
   }
 
   // Says on standard error what has not been said yet: `reason` and
@@ -55,7 +54,6 @@ class RunEnding {
 
   std::string programName_;
   std::vector<std::pair<Step, std::string>> problems_;  // in the order they arose
-  std::bitset<kStepCount> pending_;                     // the steps in problems_
   std::vector<std::string> said_;                       // parts and lines said so far
 };
 

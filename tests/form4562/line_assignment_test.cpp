@@ -121,7 +121,7 @@ TEST(LineAssignmentTest, FiscalYearEndingJune) {
   EXPECT_EQ(placeOf(asset('A', 5, 8606), june), "prior");        // 06/30/86
 }
 
-TEST(LineAssignmentTest, SlotTotalsListsFirstDatesAndSection179) {
+TEST(LineAssignmentTest, SlotTotalsListsTheirDatesAndSection179) {
   FormLines lines(1 << 16);
   AssetValues first = asset('A', 18, 8603, ' ', 'R');
   first.recordNumber = 4;
