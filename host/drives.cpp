@@ -90,6 +90,12 @@ IoError driveNotReady(char drive, const fs::path& root) {
 
 std::string driveVariable(char drive) { return std::string("TX_DRIVE_") + drive; }
 
+std::optional<char> driveLetter(std::string_view value) {
+  if (value.size() == 2 && value[1] == ':') value.remove_suffix(1);
+  if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0]))) return std::nullopt;
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+}
+
 std::string Drives::HostPath::shown() const {
   std::string dosName = std::string(1, drive) + ":";
   for (const std::string& name : names) dosName += "\\" + name;

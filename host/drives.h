@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ class IoError;
 
 // The variable that maps a drive to its host folder: "TX_DRIVE_B".
 std::string driveVariable(char drive);
+// A drive as written: a letter, with or without its colon ("e", "E:"), in
+// capitals; nullopt for anything else.
+std::optional<char> driveLetter(std::string_view value);
 
 class Drives {
  public:

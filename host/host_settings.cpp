@@ -1,9 +1,9 @@
 #include "host/host_settings.h"
 
-#include <cctype>
 #include <charconv>
 #include <string_view>
 
+#include "host/drives.h"
 #include "host/host_error.h"
 #include "host/program_start.h"
 
@@ -74,17 +74,15 @@ HostSettings HostSettings::read(const Lookup& environment) {
     return text;
   };
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    const std::string name = std::string("TX_DRIVE_") + letter;
+    const std::string name = driveVariable(letter);
     if (auto dir = value(lookup, name.c_str()); dir && !dir->empty()) settings.driveRoots[letter] = *dir;
   }
   if (!settings.driveRoots.contains('C')) settings.driveRoots['C'] = std::filesystem::current_path();
 
   if (auto drive = value(lookup, "TX_CURRENT_DRIVE"); drive && !drive->empty()) {
-    std::string_view letters = *drive;
-    if (letters.size() == 2 && letters[1] == ':') letters.remove_suffix(1);
-    if (letters.size() != 1 || !std::isalpha(static_cast<unsigned char>(letters[0])))
-      throw HostSetupError("TX_CURRENT_DRIVE must name a drive letter, not '" + *drive + "'");
-    settings.currentDrive = static_cast<char>(std::toupper(static_cast<unsigned char>(letters[0])));
+    const std::optional<char> letter = driveLetter(*drive);
+    if (!letter) throw HostSetupError("TX_CURRENT_DRIVE must name a drive letter, not '" + *drive + "'");
+    settings.currentDrive = *letter;
   }
 
   settings.printer = value(lookup, "TX_PRINTER");

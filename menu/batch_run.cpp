@@ -186,7 +186,7 @@ char spareDriveLetter(const Settings& settings) {
 // The export drive of a run: a letter of the settings, or a folder that
 // gets a letter of its own.
 char exportDrive(Settings& settings, const std::string& to, const fs::path& dataFolder, const Lookup& lookup) {
-  if (const std::optional<char> letter = driveLetter(to)) return *letter;
+  if (const std::optional<char> letter = host::driveLetter(to)) return *letter;
   const fs::path folder = absoluteFolder(expandNames(to, companyName(dataFolder), "export"), lookup);
   std::error_code error;
   if (!fs::is_directory(folder, error)) throw UsageError("--to: the folder " + folder.string() + " does not exist");

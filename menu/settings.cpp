@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "host/clock.h"
+#include "host/drives.h"
 #include "host/host_error.h"
 #include "menu/file_text.h"
 #include "menu/key_value_file.h"
@@ -50,7 +51,7 @@ struct Context {
 };
 
 Problem letterInto(const std::string& value, char& out) {
-  const auto letter = driveLetter(value);
+  const auto letter = host::driveLetter(value);
   if (!letter) return "'" + value + "' is not a drive letter (A to Z)";
   out = *letter;
   return {};
@@ -158,12 +159,6 @@ Problem apply(Settings& s, std::string_view key, const std::string& value, const
 
 std::span<const SettingKey> settingKeys() { return kKeys; }
 
-std::optional<char> driveLetter(std::string_view value) {
-  if (value.size() == 2 && value[1] == ':') value.remove_suffix(1);
-  if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0]))) return std::nullopt;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
-}
-
 std::optional<fs::path> findInFolder(const fs::path& folder, std::string_view name) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
@@ -209,7 +204,8 @@ Settings parseSettings(std::string_view text, const fs::path& file, const Lookup
   std::map<std::string, int> seen;  // key (a drive's in capitals) -> its line
   for (const KeyValue& entry : document.entries()) {
     const bool driveKey = entry.key.starts_with(kDriveKey);
-    const auto letter = driveKey ? driveLetter(std::string_view(entry.key).substr(kDriveKey.size())) : std::nullopt;
+    const auto letter =
+        driveKey ? host::driveLetter(std::string_view(entry.key).substr(kDriveKey.size())) : std::nullopt;
     if (driveKey && !letter) throw fail(entry.line, "'" + entry.key + "' names no drive letter (drive.A to drive.Z)");
     const std::string key = driveKey ? std::string(kDriveKey) + *letter : entry.key;
     if (const auto first = seen.find(key); first != seen.end())

@@ -63,10 +63,6 @@ struct SettingKey {
 // The keys other than drive.X, in the order --init writes them.
 std::span<const SettingKey> settingKeys();
 
-// A drive as written: a letter, with or without its colon ("e", "E:"), in
-// capitals; nullopt for anything else.
-std::optional<char> driveLetter(std::string_view value);
-
 // Reads the settings. Folders may be written absolute, from "~/", or
 // relative to the settings file's folder. Throws SettingsError.
 Settings parseSettings(std::string_view text, const std::filesystem::path& file, const Lookup& lookup);
