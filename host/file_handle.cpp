@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -53,6 +54,19 @@ Written writeAll(int fd, std::string_view bytes) {
     written.bytes += static_cast<std::size_t>(n);
   }
   return written;
+}
+
+int readAllUpTo(int fd, std::size_t maxBytes, std::string& text) {
+  // The text grows with what is read: no buffer of the limit's size is filled.
+  char chunk[16 * 1024];
+  while (text.size() <= maxBytes) {
+    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, maxBytes + 1 - text.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    text.append(chunk, static_cast<std::size_t>(n));
+  }
+  return 0;
 }
 
 }  // namespace tx::host

@@ -2,6 +2,7 @@
 // An open host file descriptor, closed on destruction.
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tx::host {
@@ -36,5 +37,10 @@ struct Written {
   int error = 0;
 };
 Written writeAll(int fd, std::string_view bytes);
+
+// Reads from `fd` until its end or until `text` holds more than `maxBytes`
+// (one byte more tells a file that is too large), through interruptions;
+// the errno of a read that failed, else 0.
+int readAllUpTo(int fd, std::size_t maxBytes, std::string& text);
 
 }  // namespace tx::host

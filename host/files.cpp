@@ -116,19 +116,10 @@ const std::uint8_t* RandomFile::inBlock(std::uint64_t record, std::size_t size) 
 std::string readTextFile(const Drives& drives, std::string_view dosName, std::size_t maxBytes) {
   FileHandle file = openInput(drives, dosName);
   std::string content;
-  char chunk[65536];
-  for (;;) {
-    ssize_t n = ::read(file.fd(), chunk, sizeof chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno, dosName);
-    }
-    if (n == 0) break;
-    content.append(chunk, static_cast<std::size_t>(n));
-    if (content.size() > maxBytes)
-      throw IoError(code::OutOfStringSpace,
-                    std::string(dosName) + " is larger than " + std::to_string(maxBytes) + " bytes");
-  }
+  if (const int error = readAllUpTo(file.fd(), maxBytes, content); error != 0) fail(error, dosName);
+  if (content.size() > maxBytes)
+    throw IoError(code::OutOfStringSpace,
+                  std::string(dosName) + " is larger than " + std::to_string(maxBytes) + " bytes");
   return content;
 }
 

@@ -110,17 +110,9 @@ std::vector<ScriptKey> parseKeyScript(std::string_view text) {
 
 std::vector<ScriptKey> readKeyScript(const std::filesystem::path& path) {
   const FileHandle file = openRegularFile(path, O_RDONLY, "the key script");
-  // The text grows with what is read (a script is a few bytes, its limit a
-  // mebibyte: no buffer of the limit's size is filled for it). One byte
-  // more than allowed tells a file that is too large.
   std::string text;
-  char chunk[16 * 1024];
-  while (text.size() <= kMaxKeyScriptBytes) {
-    const ssize_t n = ::read(file.fd(), chunk, std::min(sizeof chunk, kMaxKeyScriptBytes + 1 - text.size()));
-    if (n < 0) throw HostSetupError("cannot read the key script " + path.string() + ": " + std::strerror(errno));
-    if (n == 0) break;
-    text.append(chunk, static_cast<std::size_t>(n));
-  }
+  if (const int error = readAllUpTo(file.fd(), kMaxKeyScriptBytes, text); error != 0)
+    throw HostSetupError("cannot read the key script " + path.string() + ": " + std::strerror(error));
   if (text.size() > kMaxKeyScriptBytes)
     throw HostSetupError("the key script " + path.string() + " is larger than " +
                          std::to_string(kMaxKeyScriptBytes / 1024 / 1024) + " MiB");
